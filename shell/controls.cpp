@@ -1,0 +1,208 @@
+#include "shell/controls.h"
+
+#include "shell/look.h"
+#include "shell/textlayout.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
+#include <qdrawutil.h>
+
+namespace tetrasec::shell {
+
+void drawSunkenBorder(QPainter &painter, const QRect &rect, const QPalette &palette)
+{
+    qDrawWinPanel(&painter, rect, palette, true, nullptr);
+}
+
+namespace {
+
+QColor textColour() { return resolveColour(kButtonText); }
+
+void fillBackground(QWidget *w, const QColor &colour)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, colour);
+    pal.setColor(QPalette::Button, colour);
+    pal.setColor(QPalette::WindowText, textColour());
+    pal.setColor(QPalette::ButtonText, textColour());
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+}
+
+// ---- CommandButton ---------------------------------------------------------
+
+CommandButton::CommandButton(const QString &caption, const QColor &face, const QImage &picture,
+                             QWidget *parent)
+    : QPushButton(caption, parent), m_face(face), m_picture(picture)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+void CommandButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    const bool sunken = isDown();
+    p.fillRect(r, m_face);
+    qDrawWinButton(&p, r, palette(), sunken, nullptr);
+
+    const QPoint shift = sunken ? QPoint(1, 1) : QPoint(0, 0);
+    if (!m_picture.isNull()) {
+        const QPoint at((width() - m_picture.width()) / 2, (height() - m_picture.height()) / 2);
+        p.drawImage(at + shift, m_picture);
+    }
+    if (!text().isEmpty()) {
+        p.setPen(textColour());
+        p.setFont(font());
+        const QRect textArea = r.adjusted(3, 3, -3, -3).translated(shift);
+        p.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, text());
+    }
+    if (hasFocus()) {
+        // The classic dotted focus rectangle, inside the edge.
+        QPen dots(textColour(), 1, Qt::CustomDashLine);
+        dots.setDashPattern({1, 1});
+        p.setPen(dots);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(4, 4, -5, -5).translated(shift));
+    }
+}
+
+void CommandButton::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses the focused button, as Space does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+// ---- OptionButton ----------------------------------------------------------
+
+OptionButton::OptionButton(const QString &caption, const QColor &back, QWidget *parent)
+    : QRadioButton(caption, parent)
+{
+    fillBackground(this, back);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+// ---- TextLabel -------------------------------------------------------------
+
+TextLabel::TextLabel(const QString &caption, const QColor &back, bool bordered, QWidget *parent)
+    : QLabel(parent), m_back(back), m_bordered(bordered)
+{
+    setTextFormat(Qt::PlainText);
+    setText(caption);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QRect TextLabel::textRect() const
+{
+    const int inset = m_bordered ? kBorderWidth : 0;
+    return rect().adjusted(inset, inset, -inset, -inset);
+}
+
+QStringList TextLabel::lines() const
+{
+    const QFontMetrics fm(font());
+    return breakLines(text(), textRect().width(),
+                      [&fm](const QString &s) { return fm.horizontalAdvance(s); });
+}
+
+void TextLabel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_back);
+    if (m_bordered)
+        drawSunkenBorder(p, rect(), palette());
+
+    const QRect area = textRect();
+    p.setClipRect(area);
+    p.setFont(font());
+    p.setPen(textColour());
+    const QFontMetrics fm(font());
+    int y = area.top();
+    for (const QString &line : lines()) {
+        if (y >= area.bottom() + 1)
+            break;
+        p.drawText(QPoint(area.left(), y + fm.ascent()), line);
+        y += fm.height();
+    }
+}
+
+// ---- GroupFrame ------------------------------------------------------------
+
+GroupFrame::GroupFrame(const QString &caption, const QColor &back, QWidget *parent)
+    : QGroupBox(caption, parent)
+{
+    fillBackground(this, back);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+// ---- ImageView -------------------------------------------------------------
+
+ImageView::ImageView(const QImage &picture, QWidget *parent) : QLabel(parent), m_picture(picture)
+{
+    // A pixmap makes the label read as a graphic to assistive technology.
+    setPixmap(QPixmap::fromImage(picture));
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ImageView::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    drawSunkenBorder(p, rect(), palette());
+    p.setClipRect(rect().adjusted(kBorderWidth, kBorderWidth, -kBorderWidth, -kBorderWidth));
+    p.drawImage(QPoint(kBorderWidth, kBorderWidth), m_picture);
+}
+
+void ImageView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_pressed = true;
+        event->accept();
+        return;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void ImageView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && m_pressed) {
+        m_pressed = false;
+        event->accept();
+        if (rect().contains(event->position().toPoint()))
+            emit clicked();
+        return;
+    }
+    QLabel::mouseReleaseEvent(event);
+}
+
+// ---- PictureBox ------------------------------------------------------------
+
+PictureBox::PictureBox(const QImage &picture, const QColor &back, QWidget *parent)
+    : QWidget(parent), m_picture(picture), m_back(back)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    drawSunkenBorder(p, rect(), palette());
+    const QRect inside = rect().adjusted(kBorderWidth, kBorderWidth, -kBorderWidth, -kBorderWidth);
+    p.fillRect(inside, m_back);
+    p.setClipRect(inside);
+    p.drawImage(inside.topLeft(), m_picture);
+}
+
+}

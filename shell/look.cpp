@@ -1,0 +1,125 @@
+#include "shell/look.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QPainter>
+#include <QPalette>
+
+#include <cmath>
+
+namespace tetrasec::shell {
+
+namespace {
+
+struct Substitute {
+    const char *face;
+    const char *family;
+};
+
+// The one place where named faces meet installed fonts (fonts-paratype).
+constexpr Substitute kSubstitutes[] = {
+    {"MS Sans Serif", "PT Sans"},
+    {"a_Rewinder", "PT Sans"},
+    {"a_AvanteTitlerCpsUpC", "PT Sans Narrow"},
+    {"a_AvanteBsNr", "PT Sans Narrow"},
+    {"a_Alterna", "PT Serif"},
+};
+
+// Used when the substitute itself is missing; both show Cyrillic.
+constexpr const char *kFallbackFamily = "DejaVu Sans";
+
+}
+
+QString substituteFamily(const QString &face)
+{
+    for (const auto &s : kSubstitutes) {
+        if (face == QLatin1String(s.face))
+            return QString::fromLatin1(s.family);
+    }
+    return QString::fromLatin1(kSubstitutes[0].family);
+}
+
+int pointsToPixels(double points)
+{
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
+
+QFont makeFont(const FontDef &def)
+{
+    const FontDef &d = def.isSet() ? def : kDefaultFont;
+    QFont font;
+    font.setFamilies({substituteFamily(QString::fromLatin1(d.face)), QString::fromLatin1(kFallbackFamily)});
+    font.setPixelSize(pointsToPixels(d.points));
+    font.setWeight(static_cast<QFont::Weight>(d.weight));
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+QColor resolveColour(const Colour &colour)
+{
+    const QPalette pal = QApplication::palette();
+    switch (colour.role) {
+    case Colour::Role::Rgb:
+        return QColor::fromRgb(colour.rgb);
+    case Colour::Role::ButtonFace:
+        return pal.color(QPalette::Active, QPalette::Button);
+    case Colour::Role::ButtonHighlight:
+        return pal.color(QPalette::Active, QPalette::Light);
+    case Colour::Role::ButtonText:
+        return pal.color(QPalette::Active, QPalette::ButtonText);
+    case Colour::Role::InactiveBorder:
+        // Qt has no border role; an inactive window's face is the nearest.
+        return pal.color(QPalette::Inactive, QPalette::Window);
+    case Colour::Role::None:
+        break;
+    }
+    return pal.color(QPalette::Active, QPalette::Window);
+}
+
+namespace {
+
+// The icon pointer: a small square inside a square, hot spot in the middle.
+QCursor iconPointer()
+{
+    constexpr int size = 32;
+    QBitmap shape(size, size);
+    QBitmap mask(size, size);
+    shape.fill(Qt::color0);
+    mask.fill(Qt::color0);
+    {
+        QPainter ps(&shape);
+        QPainter pm(&mask);
+        auto square = [&](int x, int y, int w) {
+            // Black outline with a white halo so it shows on any background.
+            pm.setPen(Qt::color1);
+            pm.drawRect(x - 1, y - 1, w + 1, w + 1);
+            pm.drawRect(x, y, w - 1, w - 1);
+            pm.drawRect(x + 1, y + 1, w - 3, w - 3);
+            ps.setPen(Qt::color1);
+            ps.drawRect(x, y, w - 1, w - 1);
+        };
+        square(8, 8, 16);
+        square(13, 13, 6);
+    }
+    return QCursor(shape, mask, 15, 15);
+}
+
+}
+
+QCursor makeCursor(Pointer pointer)
+{
+    switch (pointer) {
+    case Pointer::Icon:
+        return iconPointer();
+    case Pointer::SizeNeSw:
+        return QCursor(Qt::SizeBDiagCursor);
+    case Pointer::Arrow:
+    case Pointer::Default:
+        break;
+    }
+    return QCursor(Qt::ArrowCursor);
+}
+
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shell/screendef.h"
+
+#include <QColor>
+#include <QCursor>
+#include <QFont>
+#include <QString>
+
+// How definitions turn into fonts, colours and pointers on this platform.
+namespace tetrasec::shell {
+
+// The installed family that stands in for a face the definitions name.
+QString substituteFamily(const QString &face);
+
+// Sizes in points become pixel sizes at 96 dpi, so the layout never drifts with
+// the display's dpi.
+int pointsToPixels(double points);
+QFont makeFont(const FontDef &def);
+
+QColor resolveColour(const Colour &colour);
+
+QCursor makeCursor(Pointer pointer);
+
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/screendef.h"
+
+namespace tetrasec::shell {
+
+const ScreenDef &mainMenuScreen();
+
+}

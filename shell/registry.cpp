@@ -1,0 +1,137 @@
+#include "shell/registry.h"
+
+#include "shell/builder.h"
+#include "shell/placement.h"
+
+#include <QCoreApplication>
+
+namespace tetrasec::shell {
+
+ScreenRegistry::ScreenRegistry(Catalogue catalogue, QObject *parent)
+    : QObject(parent), m_hooks(std::move(catalogue.hooks))
+{
+    m_slots.reserve(catalogue.screens.size());
+    for (const ScreenDef *def : catalogue.screens)
+        m_slots.push_back({def, nullptr});
+}
+
+ScreenRegistry::~ScreenRegistry() = default;
+
+ScreenRegistry::Slot *ScreenRegistry::slot(const QString &name)
+{
+    for (Slot &s : m_slots)
+        if (name == QLatin1String(s.def->name))
+            return &s;
+    return nullptr;
+}
+
+const ScreenRegistry::Slot *ScreenRegistry::slot(const QString &name) const
+{
+    return const_cast<ScreenRegistry *>(this)->slot(name);
+}
+
+Screen &ScreenRegistry::get(const QString &name)
+{
+    Slot *s = slot(name);
+    if (!s)
+        qFatal("unknown screen %s", qPrintable(name));
+    if (!s->screen) {
+        s->screen = buildScreen(*s->def);
+        Screen *screen = s->screen.get();
+        connect(screen, &Screen::controlClicked, this, &ScreenRegistry::onClick);
+        connect(screen, &Screen::closedByUser, this, &ScreenRegistry::onClosed);
+        placeCentred(screen);
+        emit screenCreated(screen);
+    }
+    return *s->screen;
+}
+
+void ScreenRegistry::show(const QString &name)
+{
+    Screen &s = get(name);
+    QWidget *focus = s.focusOnShow();
+    s.show();
+    s.raise();
+    s.activateWindow();
+    if (focus)
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void ScreenRegistry::hide(const QString &name)
+{
+    get(name).hide();
+}
+
+void ScreenRegistry::switchScreen(Screen &from, const QString &to)
+{
+    hide(from.name());
+    show(to);
+}
+
+void ScreenRegistry::end()
+{
+    m_ended = true;
+    for (Slot &s : m_slots)
+        if (s.screen)
+            s.screen->hide();
+    emit ended();
+    QCoreApplication::exit(0);
+}
+
+Screen *ScreenRegistry::existing(const QString &name) const
+{
+    const Slot *s = slot(name);
+    return s ? s->screen.get() : nullptr;
+}
+
+QStringList ScreenRegistry::names() const
+{
+    QStringList out;
+    for (const Slot &s : m_slots)
+        out << QString::fromLatin1(s.def->name);
+    return out;
+}
+
+QList<Screen *> ScreenRegistry::visibleScreens() const
+{
+    QList<Screen *> out;
+    for (const Slot &s : m_slots)
+        if (s.screen && s.screen->isVisible())
+            out << s.screen.get();
+    return out;
+}
+
+void ScreenRegistry::onClick(Screen *screen, const ControlDef *control)
+{
+    if (m_ended)
+        return;
+    const Handler &h = control->onClick;
+    switch (h.kind) {
+    case Handler::Kind::End:
+        end();
+        break;
+    case Handler::Kind::Switch:
+        switchScreen(*screen, QString::fromLatin1(h.target));
+        break;
+    case Handler::Kind::RecordChoice:
+        if (m_hooks.recordChoice)
+            m_hooks.recordChoice(*screen, *control);
+        break;
+    case Handler::Kind::CheckAnswer:
+        if (m_hooks.checkAnswer)
+            m_hooks.checkAnswer(*screen, *this);
+        break;
+    case Handler::Kind::None:
+        break;
+    }
+}
+
+void ScreenRegistry::onClosed(Screen *screen)
+{
+    // The program ends with its last visible window.
+    const QList<Screen *> visible = visibleScreens();
+    if (visible.isEmpty() || (visible.size() == 1 && visible.front() == screen))
+        end();
+}
+
+}

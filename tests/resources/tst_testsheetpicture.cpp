@@ -1,0 +1,177 @@
+#include "resources/pictures.h"
+
+#include <QRect>
+#include <QSet>
+#include <QTest>
+
+using tetrasec::resources::testSheetPicture;
+
+namespace {
+
+constexpr QRgb silver = 0xFFC0C0C0;
+constexpr QRgb black = 0xFF000000;
+
+QRect span(int x0, int x1, int y) { return QRect(QPoint(x0, y), QPoint(x1, y)); }
+QRect area(int x0, int y0, int x1, int y1) { return QRect(QPoint(x0, y0), QPoint(x1, y1)); }
+
+struct Box {
+    QRect outline;
+    QRect inside;
+};
+
+// The answer boxes: outline and hollow inside.
+const QList<Box> &answerBoxes() {
+    static const QList<Box> list = {
+        {area(4, 41, 8, 46), area(6, 43, 6, 44)},
+        {area(4, 60, 9, 67), area(6, 62, 7, 65)},
+        {area(6, 79, 11, 87), area(8, 81, 9, 85)},
+        {area(5, 100, 10, 110), area(7, 102, 8, 108)},
+    };
+    return list;
+}
+
+// Everything black apart from the boxes, as spans.
+const QList<QRect> &strokes() {
+    static const QList<QRect> list = {
+        // The four lines of text with their ticks.
+        span(5, 85, 6), span(5, 85, 7),
+        span(6, 84, 13), span(6, 83, 14), span(83, 84, 12),
+        span(15, 83, 20), span(15, 82, 21), span(82, 83, 19),
+        span(7, 82, 26), span(7, 82, 27),
+        // The question mark.
+        span(84, 87, 21), span(84, 84, 22), span(87, 87, 22), span(84, 84, 23), span(87, 87, 23),
+        span(84, 84, 24), span(87, 87, 24), span(84, 84, 25), span(87, 87, 25),
+        span(85, 87, 26), span(85, 85, 27), span(86, 86, 30),
+        // The line after each box.
+        span(14, 78, 42), span(14, 78, 43),
+        span(18, 79, 63), span(18, 79, 64),
+        span(20, 79, 82), span(20, 78, 83), span(78, 79, 81),
+        span(19, 77, 104), span(19, 76, 105), span(76, 77, 103),
+    };
+    return list;
+}
+
+QSet<QPoint> expectedBlack() {
+    QSet<QPoint> set;
+    auto add = [&set](const QRect &r, bool on) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                on ? void(set.insert(QPoint(x, y))) : void(set.remove(QPoint(x, y)));
+    };
+    for (const Box &b : answerBoxes()) {
+        add(b.outline, true);
+        add(b.inside, false);
+    }
+    for (const QRect &r : strokes())
+        add(r, true);
+    return set;
+}
+
+}
+
+class TestTestSheetPicture : public QObject {
+    Q_OBJECT
+
+private slots:
+    void canvas() {
+        const QImage image = testSheetPicture();
+        QCOMPARE(image.size(), QSize(101, 127));
+        QVERIFY(!image.hasAlphaChannel());
+        QCOMPARE(testSheetPicture().cacheKey(), image.cacheKey());
+    }
+
+    void boxes_data() {
+        QTest::addColumn<QRect>("outline");
+        QTest::addColumn<QRect>("inside");
+        int n = 1;
+        for (const Box &b : answerBoxes())
+            QTest::addRow("box %d", n++) << b.outline << b.inside;
+    }
+
+    // Outlines two pixels thick all round, the inside left silver.
+    void boxes() {
+        QFETCH(QRect, outline);
+        QFETCH(QRect, inside);
+        QCOMPARE(inside, outline.adjusted(2, 2, -2, -2));
+        const QImage image = testSheetPicture();
+        for (int y = outline.top(); y <= outline.bottom(); ++y) {
+            for (int x = outline.left(); x <= outline.right(); ++x) {
+                const QRgb want = inside.contains(x, y) ? silver : black;
+                QVERIFY2(image.pixel(x, y) == want, qPrintable(QString("(%1, %2)").arg(x).arg(y)));
+            }
+        }
+        // Nothing black just around the outline.
+        for (int x = outline.left() - 1; x <= outline.right() + 1; ++x) {
+            QCOMPARE(image.pixel(x, outline.top() - 1), silver);
+            QCOMPARE(image.pixel(x, outline.bottom() + 1), silver);
+        }
+        for (int y = outline.top(); y <= outline.bottom(); ++y) {
+            QCOMPARE(image.pixel(outline.left() - 1, y), silver);
+            QCOMPARE(image.pixel(outline.right() + 1, y), silver);
+        }
+    }
+
+    void rowEnds_data() {
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("firstX");
+        QTest::addColumn<int>("lastX");
+        QTest::newRow("line 1, row 6") << 6 << 5 << 85;
+        QTest::newRow("line 2, row 13") << 13 << 6 << 84;
+        QTest::newRow("line 2, row 14 ends one short") << 14 << 6 << 83;
+        QTest::newRow("line 2, tick") << 12 << 83 << 84;
+        QTest::newRow("line 3, tick") << 19 << 82 << 83;
+        QTest::newRow("line 4, row 27") << 27 << 7 << 82;
+        QTest::newRow("answer 1, row 43") << 43 << 14 << 78;
+        QTest::newRow("answer 2, row 64") << 64 << 18 << 79;
+        QTest::newRow("answer 3, tick") << 81 << 78 << 79;
+        QTest::newRow("answer 3, row 82") << 82 << 20 << 79;
+        QTest::newRow("answer 3, row 83 ends one short") << 83 << 20 << 78;
+        QTest::newRow("answer 4, tick") << 103 << 76 << 77;
+        QTest::newRow("answer 4, row 104") << 104 << 19 << 77;
+        QTest::newRow("answer 4, row 105 ends one short") << 105 << 19 << 76;
+    }
+
+    // Each row of a line is one unbroken run with silver on both sides.
+    void rowEnds() {
+        QFETCH(int, y);
+        QFETCH(int, firstX);
+        QFETCH(int, lastX);
+        const QImage image = testSheetPicture();
+        QCOMPARE(image.pixel(firstX - 1, y), silver);
+        for (int x = firstX; x <= lastX; ++x)
+            QVERIFY2(image.pixel(x, y) == black, qPrintable(QString("x %1").arg(x)));
+        QCOMPARE(image.pixel(lastX + 1, y), silver);
+    }
+
+    void questionMark() {
+        const QImage image = testSheetPicture();
+        const QStringList rows = {
+            // x 84 to 87, rows 21 to 30
+            "####", "#..#", "#..#", "#..#", "#..#", ".###", ".#..", "....", "....", "..#.",
+        };
+        for (int i = 0; i < rows.size(); ++i) {
+            for (int j = 0; j < 4; ++j) {
+                const QRgb want = rows[i][j] == u'#' ? black : silver;
+                QVERIFY2(image.pixel(84 + j, 21 + i) == want,
+                         qPrintable(QString("(%1, %2)").arg(84 + j).arg(21 + i)));
+            }
+        }
+        for (int y = 19; y <= 32; ++y)
+            QCOMPARE(image.pixel(88, y), silver);
+    }
+
+    // Black exactly where the drawing is, silver everywhere else.
+    void wholePicture() {
+        const QImage image = testSheetPicture();
+        const QSet<QPoint> ink = expectedBlack();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb want = ink.contains(QPoint(x, y)) ? black : silver;
+                QVERIFY2(image.pixel(x, y) == want, qPrintable(QString("(%1, %2)").arg(x).arg(y)));
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTestSheetPicture)
+#include "tst_testsheetpicture.moc"
