@@ -36,7 +36,8 @@ bool readFrameExtents(xcb_connection_t *c, xcb_window_t w, xcb_atom_t extents, Q
     bool ok = false;
     if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
         const auto *v = static_cast<const uint32_t *>(xcb_get_property_value(reply));
-        out = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));  // left, top, right, bottom
+        // left, right, top, bottom in device pixels
+        out = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
         ok = true;
     }
     free(reply);
@@ -80,8 +81,12 @@ bool askFrameExtents(QWidget *window, QMargins &out)
     using namespace std::chrono_literals;
     const auto deadline = std::chrono::steady_clock::now() + 250ms;
     do {
-        if (readFrameExtents(c, wid, extents, out))
+        if (readFrameExtents(c, wid, extents, out)) {
+            const qreal dpr = window->devicePixelRatioF();  // to Qt's logical pixels
+            out = QMargins(qRound(out.left() / dpr), qRound(out.top() / dpr), qRound(out.right() / dpr),
+                           qRound(out.bottom() / dpr));
             return true;
+        }
         std::this_thread::sleep_for(2ms);
     } while (std::chrono::steady_clock::now() < deadline);
     return false;
@@ -116,14 +121,11 @@ QMargins expectedFrame(QWidget *window)
 #ifdef TETRASEC_HAVE_XCB
     if (isX11()) {
         // Every screen has the same kind of frame: ask once.
-        static bool known = false;
+        static bool asked = false;
         static QMargins cached;
-        if (!known) {
-            QMargins m;
-            if (!askFrameExtents(window, m))
-                return {};
-            cached = m;
-            known = true;
+        if (!asked) {
+            asked = true;
+            askFrameExtents(window, cached);
         }
         return cached;
     }

@@ -1,6 +1,6 @@
 #include "shell/start.h"
 
-#include "app/version.h"
+#include "shell/version.h"
 #include "resources/pictures.h"
 
 namespace tetrasec::shell {

@@ -1,15 +1,11 @@
 #include "resources/pictures.h"
+#include "tests/resources/pixels.h"
 
 #include <QTest>
 
 using tetrasec::resources::exitPicture;
 
-namespace {
-
-constexpr QRgb silver = 0xFFC0C0C0;
-constexpr QRgb black = 0xFF000000;
-
-}
+using namespace pixels;
 
 class TestExitPicture : public QObject {
     Q_OBJECT

@@ -1,4 +1,5 @@
 #include "resources/pictures.h"
+#include "tests/resources/pixels.h"
 
 #include <QRect>
 #include <QSet>
@@ -9,14 +10,9 @@
 using tetrasec::resources::programIcon;
 using tetrasec::resources::programIconImage;
 
+using namespace pixels;
+
 namespace {
-
-constexpr QRgb black = 0xFF000000;
-constexpr QRgb red = 0xFFFF0000;
-
-QRect span(int x0, int x1, int y) { return QRect(QPoint(x0, y), QPoint(x1, y)); }
-QRect area(int x0, int y0, int x1, int y1) { return QRect(QPoint(x0, y0), QPoint(x1, y1)); }
-QRect dot(int x, int y) { return QRect(x, y, 1, 1); }
 
 struct Part {
     const char *name;

@@ -1,4 +1,5 @@
 #include "resources/pictures.h"
+#include "tests/resources/pixels.h"
 
 #include <QLineF>
 #include <QRect>
@@ -10,13 +11,9 @@
 
 using tetrasec::resources::taskFigure;
 
-namespace {
+using namespace pixels;
 
-constexpr QRgb white = 0xFFFFFFFF;
-constexpr QRgb red = 0xFFFF0000;
-constexpr QRgb nearBlack = 0xFF040404;
-constexpr QRgb black = 0xFF000000;
-constexpr QRgb navy = 0xFF000080;
+namespace {
 
 QString at(int x, int y) { return QString("(%1, %2)").arg(x).arg(y); }
 

@@ -1,4 +1,5 @@
 #include "resources/pictures.h"
+#include "tests/resources/pixels.h"
 
 #include <QRect>
 #include <QSet>
@@ -6,13 +7,9 @@
 
 using tetrasec::resources::testSheetPicture;
 
+using namespace pixels;
+
 namespace {
-
-constexpr QRgb silver = 0xFFC0C0C0;
-constexpr QRgb black = 0xFF000000;
-
-QRect span(int x0, int x1, int y) { return QRect(QPoint(x0, y), QPoint(x1, y)); }
-QRect area(int x0, int y0, int x1, int y1) { return QRect(QPoint(x0, y0), QPoint(x1, y1)); }
 
 struct Box {
     QRect outline;

@@ -39,6 +39,49 @@ bool centredOn(const QRect &frame, const QRect &desk)
 
 }
 
+namespace {
+
+constexpr const char *kMenuTitle = "Программа-тест по геометрии";
+
+// Drives the real program through xdotool, as a user at the X display would.
+class Driver {
+public:
+    Driver() : m_xdotool(QStandardPaths::findExecutable("xdotool")) {}
+    bool available() const { return !m_xdotool.isEmpty(); }
+
+    QByteArray run(const QStringList &args)
+    {
+        QProcess p;
+        p.start(m_xdotool, args);
+        p.waitForFinished(10000);
+        return p.readAllStandardOutput().trimmed();
+    }
+    // The id of the visible window with this title, waiting for it to appear.
+    QString window(const char *title)
+    {
+        return QString::fromLatin1(
+            run({"search", "--sync", "--onlyvisible", "--name", QString::fromUtf8(title)}).split('\n').value(0));
+    }
+    // Starts the program and returns its main menu's window id.
+    QString startProgram(QProcess &program)
+    {
+        program.start(QStringLiteral(TETRASEC_BINARY), {});
+        if (!program.waitForStarted())
+            return {};
+        return window(kMenuTitle);
+    }
+    int visibleCount(const char *title)
+    {
+        const QByteArray out = run({"search", "--onlyvisible", "--name", QString::fromUtf8(title)});
+        return out.isEmpty() ? 0 : int(out.split('\n').size());
+    }
+
+private:
+    QString m_xdotool;
+};
+
+}
+
 class TstRealWindow : public QObject {
     Q_OBJECT
 private slots:
@@ -46,6 +89,7 @@ private slots:
     void mainMenuCentredWithFrameWithoutJump();
     void screenShowsTheMainMenu();
     void programEndsOnEnter();
+    void linkThenCloseBoxEndsWithLastWindow();
 };
 
 void TstRealWindow::initTestCase()
@@ -53,6 +97,7 @@ void TstRealWindow::initTestCase()
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X display");
     configureApplication(*qApp);
+    QVERIFY2(Driver().available(), "xdotool is needed to drive the program");
 }
 
 void TstRealWindow::mainMenuCentredWithFrameWithoutJump()
@@ -103,22 +148,35 @@ void TstRealWindow::screenShowsTheMainMenu()
 
 void TstRealWindow::programEndsOnEnter()
 {
-    const QString xdotool = QStandardPaths::findExecutable("xdotool");
-    if (xdotool.isEmpty())
-        QSKIP("xdotool not installed");
+    Driver x;
     QProcess program;
-    program.start(QStringLiteral(TETRASEC_BINARY), {});
-    QVERIFY(program.waitForStarted());
-
-    QProcess search;
-    search.start(xdotool, {"search", "--sync", "--onlyvisible", "--name", QString::fromUtf8("Программа-тест по геометрии")});
-    QVERIFY(search.waitForFinished(10000));
-    const QByteArray wid = search.readAllStandardOutput().trimmed().split('\n').value(0);
-    QVERIFY(!wid.isEmpty());
-    QProcess::execute(xdotool, {"windowactivate", "--sync", QString::fromLatin1(wid)});
-    QProcess::execute(xdotool, {"key", "Return"});
+    const QString menu = x.startProgram(program);
+    QVERIFY(!menu.isEmpty());
+    x.run({"windowactivate", "--sync", menu});
+    x.run({"key", "Return"});
     QVERIFY(program.waitForFinished(5000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+}
+
+void TstRealWindow::linkThenCloseBoxEndsWithLastWindow()
+{
+    Driver x;
+    QProcess program;
+    const QString menu = x.startProgram(program);
+    QVERIFY(!menu.isEmpty());
+
+    // Click the Test 1 picture: the menu goes, the first question comes.
+    x.run({"mousemove", "--window", menu, "60", "380"});
+    x.run({"click", "1"});
+    const QString question = x.window("Вопросы по сечениям");
+    QVERIFY(!question.isEmpty());
+    QTRY_COMPARE(x.visibleCount(kMenuTitle), 0);
+
+    // Closing the last visible window through the window manager ends the program.
+    x.run({"windowactivate", "--sync", question});
+    x.run({"key", "alt+F4"});
+    QVERIFY(program.waitForFinished(5000));
     QCOMPARE(program.exitCode(), 0);
 }
 
