@@ -3,6 +3,7 @@
 #include "shell/start.h"
 
 #include <QGuiApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
@@ -57,10 +58,17 @@ public:
         return p.readAllStandardOutput().trimmed();
     }
     // The id of the visible window with this title, waiting for it to appear.
+    // (A search can fail outright while other windows come and go: ask again.)
     QString window(const char *title)
     {
-        return QString::fromLatin1(
-            run({"search", "--sync", "--onlyvisible", "--name", QString::fromUtf8(title)}).split('\n').value(0));
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired()) {
+            const QByteArray out = run({"search", "--onlyvisible", "--name", QString::fromUtf8(title)});
+            if (!out.isEmpty())
+                return QString::fromLatin1(out.split('\n').value(0));
+            QTest::qWait(50);
+        }
+        return {};
     }
     // Starts the program and returns its main menu's window id.
     QString startProgram(QProcess &program)
