@@ -49,10 +49,17 @@ private:
     bool m_bordered;
 };
 
+// A captioned group box: etched edge with the caption set into its top edge.
 class GroupFrame : public QGroupBox {
     Q_OBJECT
 public:
     GroupFrame(const QString &caption, const QColor &back, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_back;
 };
 
 // A picture at its own size in a sunken 2 px border; takes no focus; clickable.

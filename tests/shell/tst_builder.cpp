@@ -242,6 +242,13 @@ void TstBuilder::looks()
     QCOMPARE(at("note", QPoint(90, 30)), QColor(0xFF, 0xC0, 0xC0));
     QVERIFY(at("note", QPoint(0, 10)) != QColor(0xFF, 0xC0, 0xC0));
     QCOMPARE(qobject_cast<TextLabel *>(w("note"))->lines(), (QStringList{"a  b", "c"}));
+    // Group box: filled with its own colour inside its edge; the edge runs
+    // at half the caption's height.
+    const int edge = QFontMetrics(w("Frame")->font()).height() / 2;
+    QCOMPARE(at("Frame", QPoint(150, 150)), QColor(0xFF, 0xC0, 0xC0));
+    QCOMPARE(at("Frame", QPoint(150, 2)), QColor(0xFF, 0xC0, 0xC0));
+    QVERIFY(at("Frame", QPoint(3, edge)) != QColor(0xFF, 0xC0, 0xC0));
+    QVERIFY(at("Frame", QPoint(150, edge)) != QColor(0xFF, 0xC0, 0xC0));
 }
 
 QTEST_MAIN(TstBuilder)
