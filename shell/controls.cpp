@@ -142,7 +142,7 @@ void TextLabel::paintEvent(QPaintEvent *)
 // ---- GroupFrame ------------------------------------------------------------
 
 GroupFrame::GroupFrame(const QString &caption, const QColor &back, QWidget *parent)
-    : QGroupBox(caption, parent), m_back(back)
+    : QGroupBox(caption, parent)
 {
     fillBackground(this, back);
     setFocusPolicy(Qt::NoFocus);
@@ -150,23 +150,19 @@ GroupFrame::GroupFrame(const QString &caption, const QColor &back, QWidget *pare
 
 void GroupFrame::paintEvent(QPaintEvent *)
 {
+    // The background is filled already (autoFillBackground).
     QPainter p(this);
-    p.fillRect(rect(), m_back);
+    const QColor back = palette().color(QPalette::Window);
     const QFontMetrics fm(font());
     const int edge = fm.height() / 2;
-    // Etched edge: a shadow line with a light line just inside it.
-    const QRect outer = rect().adjusted(0, edge, -2, -2);
-    p.setPen(palette().color(QPalette::Dark));
-    p.drawRect(outer);
-    p.setPen(palette().color(QPalette::Light));
-    p.drawRect(outer.translated(1, 1));
+    qDrawShadeRect(&p, rect().adjusted(0, edge, 0, 0), palette(), true, 1);
 
     if (title().isEmpty())
         return;
     constexpr int captionLeft = 8;
     constexpr int gap = 2;
     const QRect caption(captionLeft, 0, fm.horizontalAdvance(title()) + 2 * gap, fm.height());
-    p.fillRect(caption, m_back);
+    p.fillRect(caption, back);
     p.setFont(font());
     p.setPen(textColour());
     p.drawText(caption.adjusted(gap, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title());

@@ -57,9 +57,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    QColor m_back;
 };
 
 // A picture at its own size in a sunken 2 px border; takes no focus; clickable.

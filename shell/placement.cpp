@@ -1,6 +1,7 @@
 #include "shell/placement.h"
 
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -105,8 +106,6 @@ QRect desktopOf(QWidget *window)
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-}
-
 QRect centredClientRect(const QRect &desktop, const QSize &client, const QMargins &frame)
 {
     const int frameW = client.width() + frame.left() + frame.right();
@@ -116,6 +115,8 @@ QRect centredClientRect(const QRect &desktop, const QSize &client, const QMargin
     return {QPoint(x, y), client};
 }
 
+// The frame the window manager will put around `window`, asked before the
+// window is mapped where the platform allows it; null margins when unknown.
 QMargins expectedFrame(QWidget *window)
 {
 #ifdef TETRASEC_HAVE_XCB
@@ -135,8 +136,6 @@ QMargins expectedFrame(QWidget *window)
         return w->frameMargins();
     return {};
 }
-
-namespace {
 
 void centreFrame(QWidget *window, const QMargins &frame)
 {

@@ -42,7 +42,6 @@ public:
     Screen *existing(const QString &name) const;  // nullptr while not built
     QStringList names() const;
     QList<Screen *> visibleScreens() const;
-    bool hasEnded() const { return m_ended; }
 
 signals:
     void screenCreated(tetrasec::shell::Screen *screen);

@@ -9,11 +9,6 @@ Screen::Screen(const ScreenDef &def) : QWidget(nullptr, Qt::Window), m_def(def)
     setObjectName(QString::fromLatin1(def.name));
 }
 
-const ControlDef *Screen::controlDef(const QString &name) const
-{
-    return m_defs.value(name);
-}
-
 QList<QWidget *> Screen::controls() const
 {
     return m_order;
@@ -23,7 +18,6 @@ void Screen::addControl(const ControlDef &def, QWidget *widget)
 {
     const QString n = QString::fromLatin1(def.name);
     m_controls.insert(n, widget);
-    m_defs.insert(n, &def);
     m_order << widget;
 }
 

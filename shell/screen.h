@@ -18,7 +18,6 @@ public:
     QString name() const { return objectName(); }
 
     QWidget *control(const QString &name) const { return m_controls.value(name); }
-    const ControlDef *controlDef(const QString &name) const;
     QList<QWidget *> controls() const;
 
     // The control that gets the focus when the screen is shown next.
@@ -39,7 +38,6 @@ protected:
 private:
     const ScreenDef &m_def;
     QHash<QString, QWidget *> m_controls;
-    QHash<QString, const ControlDef *> m_defs;
     QList<QWidget *> m_order;
     QPointer<QWidget> m_firstFocus;
     QPointer<QWidget> m_lastFocus;

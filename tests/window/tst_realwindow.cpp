@@ -38,10 +38,6 @@ bool centredOn(const QRect &frame, const QRect &desk)
     return qAbs(frame.center().x() - desk.center().x()) <= 1 && qAbs(frame.center().y() - desk.center().y()) <= 1;
 }
 
-}
-
-namespace {
-
 constexpr const char *kMenuTitle = "Программа-тест по геометрии";
 
 // Drives the real program through xdotool, as a user at the X display would.
@@ -63,9 +59,9 @@ public:
     {
         QDeadlineTimer deadline(10000);
         while (!deadline.hasExpired()) {
-            const QByteArray out = run({"search", "--onlyvisible", "--name", QString::fromUtf8(title)});
-            if (!out.isEmpty())
-                return QString::fromLatin1(out.split('\n').value(0));
+            const QList<QByteArray> ids = visible(title);
+            if (!ids.isEmpty())
+                return QString::fromLatin1(ids.first());
             QTest::qWait(50);
         }
         return {};
@@ -78,10 +74,11 @@ public:
             return {};
         return window(kMenuTitle);
     }
-    int visibleCount(const char *title)
+    // The ids of the visible windows with this title.
+    QList<QByteArray> visible(const char *title)
     {
         const QByteArray out = run({"search", "--onlyvisible", "--name", QString::fromUtf8(title)});
-        return out.isEmpty() ? 0 : int(out.split('\n').size());
+        return out.isEmpty() ? QList<QByteArray>() : out.split('\n');
     }
 
 private:
@@ -179,7 +176,7 @@ void TstRealWindow::linkThenCloseBoxEndsWithLastWindow()
     x.run({"click", "1"});
     const QString question = x.window("Вопросы по сечениям");
     QVERIFY(!question.isEmpty());
-    QTRY_COMPARE(x.visibleCount(kMenuTitle), 0);
+    QTRY_VERIFY(x.visible(kMenuTitle).isEmpty());
 
     // Closing the last visible window through the window manager ends the program.
     x.run({"windowactivate", "--sync", question});
