@@ -6,14 +6,16 @@
 
 namespace tetrasec::app {
 
-shell::Catalogue catalogue()
+shell::Catalogue catalogue(quiz::MessageFn message)
 {
     shell::Catalogue c;
     c.screens.push_back(&shell::mainMenuScreen());
     for (const shell::ScreenDef &def : walkthrough::walkthroughScreens())
         c.screens.push_back(&def);
-    for (const shell::ScreenDef &def : quiz::questionScreens())
-        c.screens.push_back(&def);
+    for (std::span<const quiz::Question> test : {quiz::test1Questions(), quiz::test2Questions()})
+        for (const quiz::Question &q : test)
+            c.screens.push_back(&q.screen);
+    c.hooks = quiz::hooks(std::move(message));
     return c;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "quiz/hooks.h"
 #include "shell/registry.h"
 
 namespace tetrasec::app {
 
-// All twenty screens and the hooks of the subsystems, for the registry.
-shell::Catalogue catalogue();
+// All twenty screens and the hooks of the subsystems, for the registry. Tests may
+// pass their own way of showing the answer messages.
+shell::Catalogue catalogue(quiz::MessageFn message = {});
 
 }

@@ -1,12 +1,16 @@
 #pragma once
 
-#include "shell/screendef.h"
+#include "quiz/question.h"
 
 #include <span>
 
 namespace tetrasec::quiz {
 
-// The thirteen question screens, Test 1 then Test 2.
-std::span<const shell::ScreenDef> questionScreens();
+// The seven screens of the first test and the six of the second.
+std::span<const Question> test1Questions();
+std::span<const Question> test2Questions();
+
+// The row whose screen this definition is; nullptr for any other screen.
+const Question *questionOf(const shell::ScreenDef &screen);
 
 }

@@ -20,6 +20,8 @@ Raster Raster::transparentCanvas(int width, int height) {
 }
 
 void Raster::pixel(int x, int y, QRgb c) {
+    x += m_origin.x();
+    y += m_origin.y();
     if (m_image.valid(x, y))
         m_image.setPixel(x, y, c);
 }
@@ -66,29 +68,28 @@ QList<QPoint> Raster::linePoints(QPoint a, QPoint b) {
     return points;
 }
 
-void Raster::line(QPoint a, QPoint b, QRgb c) {
+void Raster::line(QPoint a, QPoint b, QRgb c, Pen pen) {
     for (const QPoint &p : linePoints(a, b))
-        pixel(p.x(), p.y(), c);
+        dab(p, pen, c);
 }
 
-void Raster::brushLine(QPoint a, QPoint b, QRgb c) {
-    for (const QPoint &p : linePoints(a, b)) {
+void Raster::dab(QPoint p, Pen pen, QRgb c) {
+    switch (pen) {
+    case Pen::Fine:
+        pixel(p.x(), p.y(), c);
+        break;
+    case Pen::Square2:
+        fillRect(p.x(), p.y(), p.x() + 1, p.y() + 1, c);
+        break;
+    case Pen::Round3:
         hline(p.x() - 1, p.x() + 1, p.y(), c);
         pixel(p.x(), p.y() - 1, c);
         pixel(p.x(), p.y() + 1, c);
+        break;
     }
 }
 
-void Raster::brushPolyline(std::initializer_list<QPoint> points, QRgb c) {
-    const QPoint *prev = nullptr;
-    for (const QPoint &p : points) {
-        if (prev)
-            brushLine(*prev, p, c);
-        prev = &p;
-    }
-}
-
-void Raster::bitmap(int x, int y, std::initializer_list<std::string_view> rows, QRgb c) {
+void Raster::bitmap(int x, int y, std::span<const std::string_view> rows, QRgb c) {
     int row = y;
     for (std::string_view r : rows) {
         for (std::size_t i = 0; i < r.size(); ++i) {
@@ -99,24 +100,35 @@ void Raster::bitmap(int x, int y, std::initializer_list<std::string_view> rows, 
     }
 }
 
-void Raster::roundDot(int x, int y, QRgb c) {
-    hline(x + 1, x + 2, y, c);
-    fillRect(x, y + 1, x + 3, y + 2, c);
-    hline(x + 1, x + 2, y + 3, c);
+void Raster::disc(const QRect &box, QRgb c) {
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const bool edgeRow = y == box.top() || y == box.bottom();
+        hline(box.left() + (edgeRow ? 1 : 0), box.right() - (edgeRow ? 1 : 0), y, c);
+    }
 }
 
-void Raster::vertexDot(int x, int y, std::initializer_list<QPoint> extraRed) {
-    QList<QPoint> red = {QPoint(x, y), QPoint(x + 1, y), QPoint(x, y + 1), QPoint(x + 1, y + 1)};
-    red.append(QList<QPoint>(extraRed));
+void Raster::ringed(const QRect &core, std::span<const QPoint> extra, QRgb c) {
+    QList<QPoint> inked;
+    for (int y = core.top(); y <= core.bottom(); ++y)
+        for (int x = core.left(); x <= core.right(); ++x)
+            inked.append(QPoint(x, y));
+    inked.append(QList<QPoint>(extra.begin(), extra.end()));
     const QPoint sides[] = {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)};
-    for (const QPoint &p : red) {
+    for (const QPoint &p : inked) {
         for (const QPoint &d : sides) {
-            if (!red.contains(p + d))
+            if (!inked.contains(p + d))
                 pixel(p.x() + d.x(), p.y() + d.y(), colour::nearBlack);
         }
     }
-    for (const QPoint &p : red)
-        pixel(p.x(), p.y(), colour::red);
+    for (const QPoint &p : inked)
+        pixel(p.x(), p.y(), c);
+}
+
+void Raster::boxed(QPoint topLeft, QRgb c) {
+    const int x = topLeft.x();
+    const int y = topLeft.y();
+    fillRect(x, y, x + 3, y + 3, colour::black);
+    fillRect(x + 1, y + 1, x + 2, y + 2, c);
 }
 
 }

@@ -118,6 +118,23 @@ QStringList TextLabel::lines() const
                       [&fm](const QString &s) { return fm.horizontalAdvance(s); });
 }
 
+bool TextLabel::cutsText() const
+{
+    const QRect area = textRect();
+    const QFontMetrics fm(font());
+    const QStringList all = lines();
+    qsizetype shown = 0;  // lines up to the last one with ink
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const QString ink = all.at(i).trimmed();
+        if (ink.isEmpty())
+            continue;
+        shown = i + 1;
+        if (fm.horizontalAdvance(all.at(i).left(all.at(i).lastIndexOf(ink.back()) + 1)) > area.width())
+            return true;
+    }
+    return shown * fm.height() > area.height();
+}
+
 void TextLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);

@@ -39,6 +39,8 @@ class TextLabel : public QLabel {
 public:
     TextLabel(const QString &caption, const QColor &back, bool bordered, QWidget *parent);
     QStringList lines() const;
+    // True when some of the text (spaces aside) falls outside the label.
+    bool cutsText() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -70,7 +70,6 @@ struct ControlDef {
     const char *caption = nullptr;                   // UTF-8
     Colour back{};
     FontDef font{};
-    bool graphical = false;
     PictureFn picture = nullptr;
     Border border = Border::None;
     Pointer pointer = Pointer::Default;
@@ -83,7 +82,6 @@ struct ScreenDef {
     Colour back = kLightPink;
     IconFn icon = nullptr;
     int clientWidth = 9390, clientHeight = 6900;  // twips
-    bool startsHidden = false;                     // stored, has no effect
     FontDef font{};                                // nullptr face: the default font
     Pointer pointer = Pointer::Default;
     std::span<const ControlDef> controls{};

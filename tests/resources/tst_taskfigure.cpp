@@ -1,5 +1,5 @@
 #include "resources/pictures.h"
-#include "tests/resources/pixels.h"
+#include "tests/resources/figurefacts.h"
 
 #include <QLineF>
 #include <QRect>
@@ -15,8 +15,6 @@ using namespace pixels;
 
 namespace {
 
-QString at(int x, int y) { return QString("(%1, %2)").arg(x).arg(y); }
-
 // The plain vertex dot: a 2 x 2 red centre and its rim, the 4 x 4 square around it
 // without the centre and the corners.
 QList<QPoint> centreAt(int x, int y) {
@@ -25,35 +23,6 @@ QList<QPoint> centreAt(int x, int y) {
 QList<QPoint> rimAround(int x, int y) {
     return {QPoint(x, y - 1),     QPoint(x + 1, y - 1), QPoint(x - 1, y),     QPoint(x + 2, y),
             QPoint(x - 1, y + 1), QPoint(x + 2, y + 1), QPoint(x, y + 2),     QPoint(x + 1, y + 2)};
-}
-
-QRect boundsOf(const QImage &image, QRgb c, const QRect &window) {
-    QRect box;
-    for (int y = window.top(); y <= window.bottom(); ++y)
-        for (int x = window.left(); x <= window.right(); ++x)
-            if (image.pixel(x, y) == c)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
-bool solidSquare(const QImage &image, QRgb c, const QRect &window, int side) {
-    for (int y = window.top(); y + side - 1 <= window.bottom(); ++y) {
-        for (int x = window.left(); x + side - 1 <= window.right(); ++x) {
-            bool full = true;
-            for (int j = 0; j < side && full; ++j)
-                for (int i = 0; i < side && full; ++i)
-                    full = image.pixel(x + i, y + j) == c;
-            if (full)
-                return true;
-        }
-    }
-    return false;
-}
-
-double distanceToSegment(QPointF p, QPointF a, QPointF b) {
-    const QPointF ab = b - a;
-    const double t = std::clamp(QPointF::dotProduct(p - a, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
-    return QLineF(p, a + t * ab).length();
 }
 
 // Where each kind of mark may lie.
@@ -69,10 +38,6 @@ const QList<QLineF> solidEdges = {
     QLineF(17, 144, 79, 195), QLineF(83, 197, 187, 198),
 };
 const QLineF hiddenEdge(17, 143, 185, 196);
-
-bool inAny(const QList<QRect> &areas, int x, int y) {
-    return std::any_of(areas.begin(), areas.end(), [&](const QRect &r) { return r.contains(x, y); });
-}
 
 bool dashColumn(int x) { return x == 17 || (x >= 21 && x <= 185 && (x - 21) % 6 < 3); }
 

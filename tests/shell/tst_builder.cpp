@@ -34,7 +34,7 @@ const ControlDef kControls[] = {
      .height = 255, .tabIndex = 2, .caption = "первый", .back = kLightPink, .font = kBig,
      .onClick = Handler::recordChoice()},
     {.name = "go", .kind = K::CommandButton, .left = 150, .top = 150, .width = 1200, .height = 450, .tabIndex = 3,
-     .caption = "Ответ", .back = kSalmon, .font = kBig, .graphical = true, .onClick = Handler::checkAnswer()},
+     .caption = "Ответ", .back = kSalmon, .font = kBig, .onClick = Handler::checkAnswer()},
     {.name = "note", .kind = K::Label, .left = 300, .top = 300, .width = 1500, .height = 600, .tabIndex = 4,
      .caption = "a  b\r\nc", .back = kLightPink, .border = Border::Single},
     {.name = "pic", .kind = K::PictureBox, .left = 6000, .top = 150, .width = 450, .height = 450, .tabIndex = 5,
@@ -43,7 +43,7 @@ const ControlDef kControls[] = {
      .picture = picture10x8, .border = Border::Single, .pointer = Pointer::SizeNeSw,
      .onClick = Handler::switchTo("other")},
     {.name = "quit", .kind = K::CommandButton, .left = 150, .top = 5000, .width = 1200, .height = 450, .tabIndex = 6,
-     .caption = "Выход", .back = kSalmon, .graphical = true, .onClick = Handler::end()},
+     .caption = "Выход", .back = kSalmon, .onClick = Handler::end()},
 };
 
 const ScreenDef kFixture{.name = "fixture", .caption = "Окно", .font = kScreenFont, .pointer = Pointer::Icon,

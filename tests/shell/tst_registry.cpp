@@ -13,11 +13,11 @@ namespace {
 
 const ControlDef kHub[] = {
     {.name = "exit", .kind = K::CommandButton, .left = 120, .top = 120, .width = 1200, .height = 450, .tabIndex = 0,
-     .caption = "Выход", .back = kSalmon, .graphical = true, .onClick = Handler::end()},
+     .caption = "Выход", .back = kSalmon, .onClick = Handler::end()},
     {.name = "toA", .kind = K::CommandButton, .left = 120, .top = 720, .width = 1200, .height = 450, .tabIndex = 1,
-     .caption = "A", .back = kSalmon, .graphical = true, .onClick = Handler::switchTo("a")},
+     .caption = "A", .back = kSalmon, .onClick = Handler::switchTo("a")},
     {.name = "toB", .kind = K::CommandButton, .left = 120, .top = 1320, .width = 1200, .height = 450, .tabIndex = 2,
-     .caption = "B", .back = kSalmon, .graphical = true, .onClick = Handler::switchTo("b")},
+     .caption = "B", .back = kSalmon, .onClick = Handler::switchTo("b")},
 };
 const ControlDef kA[] = {
     {.name = "Frame", .kind = K::Frame, .left = 120, .top = 120, .width = 6000, .height = 6000, .tabIndex = 0,
@@ -27,15 +27,15 @@ const ControlDef kA[] = {
     {.name = "var2", .kind = K::OptionButton, .container = "Frame", .left = 300, .top = 900, .width = 1500,
      .height = 255, .tabIndex = 2, .caption = "два", .back = kLightPink, .onClick = Handler::recordChoice()},
     {.name = "otvet", .kind = K::CommandButton, .container = "Frame", .left = 300, .top = 1500, .width = 1200,
-     .height = 450, .tabIndex = 3, .caption = "Ответ", .back = kSalmon, .graphical = true,
+     .height = 450, .tabIndex = 3, .caption = "Ответ", .back = kSalmon,
      .onClick = Handler::checkAnswer()},
     {.name = "back", .kind = K::CommandButton, .container = "Frame", .left = 300, .top = 2100, .width = 1200,
-     .height = 450, .tabIndex = 4, .caption = "Назад", .back = kSalmon, .graphical = true,
+     .height = 450, .tabIndex = 4, .caption = "Назад", .back = kSalmon,
      .onClick = Handler::switchTo("hub")},
 };
 
 const ScreenDef kHubDef{.name = "hub", .caption = "Hub", .controls = kHub};
-const ScreenDef kADef{.name = "a", .caption = "A", .startsHidden = true, .controls = kA};
+const ScreenDef kADef{.name = "a", .caption = "A", .controls = kA};
 const ScreenDef kBDef{.name = "b", .caption = "B", .controls = {}};
 
 Catalogue fixture(Hooks hooks = {})

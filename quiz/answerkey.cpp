@@ -1,0 +1,45 @@
+#include "quiz/answerkey.h"
+
+#include <QVariant>
+
+namespace tetrasec::quiz {
+
+QString choiceText(bool value)
+{
+    return QVariant(value).toString();
+}
+
+std::optional<bool> readChoice(const QString &vybor)
+{
+    if (vybor.isEmpty())
+        return std::nullopt;
+    return QVariant(vybor).toBool();
+}
+
+std::vector<Step> checkAnswer(const AnswerKey &key, const QString &selectedOption, const QString &vybor)
+{
+    std::vector<Step> steps;
+    // The empty text is neither true nor false: nothing is tested, nothing happens.
+    const std::optional<bool> choice = readChoice(vybor);
+    if (!choice)
+        return steps;
+    auto holds = [&](const char *option) {
+        const bool value = selectedOption == QLatin1String(option);
+        return value == *choice;
+    };
+
+    if (holds(key.rightOption))
+        steps.push_back({Step::Kind::Message, QString::fromUtf8(key.messages.right)});
+    for (const Move &m : key.moves)
+        if (holds(key.rightOption))
+            steps.push_back({Step::Kind::Move, {}, m});
+    for (const char *option : kOptions) {
+        if (QLatin1String(option) == QLatin1String(key.rightOption))
+            continue;
+        if (holds(option))
+            steps.push_back({Step::Kind::Message, QString::fromUtf8(key.messages.wrong)});
+    }
+    return steps;
+}
+
+}

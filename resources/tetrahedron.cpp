@@ -1,0 +1,154 @@
+#include "resources/tetrahedron.h"
+
+#include <cstring>
+
+namespace tetrasec::resources {
+
+namespace {
+
+using Edge = Tetrahedron::Edge;
+using Vertex = Tetrahedron::Vertex;
+using Letter = Tetrahedron::Letter;
+
+// BC keeps to row 197 up to x 175 and to row 198 from x 176.
+constexpr QPoint kBCStep[] = {QPoint(175, 197), QPoint(176, 198)};
+
+// AC lies behind and is drawn first, so that DB crosses it unbroken. Its dashes
+// are three columns on, three off, counted from column 15 under the marker of A;
+// the first shows only its last column, (17, 143).
+constexpr Edge kTaskEdges[] = {
+    {"AC", QPoint(17, 143), QPoint(185, 196), true},
+    {"DA", QPoint(79, 29), QPoint(16, 140)},
+    {"DC", QPoint(82, 29), QPoint(188, 195)},
+    {"AB", QPoint(17, 144), QPoint(79, 195)},
+    {"BC", QPoint(83, 197), QPoint(187, 198), false, kBCStep},
+    {"DB", QPoint(81, 29), QPoint(81, 194)},
+};
+constexpr Edge kQuestionEdges[] = {
+    {"AC", QPoint(17, 143), QPoint(185, 196), true},
+    {"DA", QPoint(79, 29), QPoint(16, 140)},
+    {"DC", QPoint(82, 29), QPoint(188, 195)},
+    {"AB", QPoint(17, 143), QPoint(79, 195)},
+    {"BC", QPoint(83, 197), QPoint(187, 198), false, kBCStep},
+    {"DB", QPoint(81, 29), QPoint(81, 194)},
+};
+constexpr Dashes kDashes{.first = 15, .on = 3, .off = 3};
+
+constexpr QPoint kAExtra[] = {QPoint(15, 141)};
+constexpr Vertex kVertices[] = {
+    {'D', {QRect(80, 26, 2, 2)}},
+    {'A', {QRect(14, 142, 2, 2), kAExtra}},
+    {'B', {QRect(80, 196, 2, 2)}},
+    {'C', {QRect(189, 197, 2, 2)}},
+};
+
+// Bold capitals with a slight forward slant, 12 pixels tall.
+constexpr std::string_view kD[] = {
+    "..#######..",
+    "..########.",
+    "..###..####",
+    "..###...###",
+    ".###...###.",
+    ".###...###.",
+    ".###...###.",
+    ".###...###.",
+    "###...###..",
+    "###..####..",
+    "########...",
+    "#######....",
+};
+constexpr std::string_view kA[] = {
+    "......####.",
+    "......####.",
+    ".....#####.",
+    ".....##.###",
+    "....###.###",
+    "....##..###",
+    "...###..###",
+    "..#########",
+    "..#########",
+    ".###....###",
+    ".##.....###",
+    "###.....###",
+};
+constexpr std::string_view kB[] = {
+    "..#######.",
+    "..########",
+    "..###..###",
+    "..###..###",
+    ".#######..",
+    ".#######..",
+    ".###..###.",
+    ".###..###.",
+    "###..###..",
+    "###..###..",
+    "########..",
+    "#######...",
+};
+constexpr std::string_view kC[] = {
+    ".....#####.",
+    "...########",
+    "..###....##",
+    "..###......",
+    ".###.......",
+    ".###.......",
+    ".###.......",
+    ".###.......",
+    "###........",
+    "###....##..",
+    ".########..",
+    "...#####...",
+};
+constexpr Letter kLetters[] = {
+    {'D', {QPoint(89, 13), kD, colour::nearBlack}},
+    {'A', {QPoint(9, 150), kA, colour::nearBlack}},
+    {'B', {QPoint(89, 204), kB, colour::nearBlack}},
+    {'C', {QPoint(198, 205), kC, colour::nearBlack}},
+};
+
+}
+
+const Tetrahedron kTaskTetrahedron{kTaskEdges, kDashes, colour::navy, kVertices, kLetters};
+const Tetrahedron kQuestionTetrahedron{kQuestionEdges, kDashes, colour::navy, kVertices, kLetters};
+
+const Tetrahedron::Vertex *Tetrahedron::vertex(char name) const {
+    for (const Vertex &v : vertices)
+        if (v.name == name)
+            return &v;
+    return nullptr;
+}
+
+const Tetrahedron::Edge *Tetrahedron::edge(const char *name) const {
+    for (const Edge &e : edges)
+        if (std::strcmp(e.name, name) == 0)
+            return &e;
+    return nullptr;
+}
+
+void drawTetrahedron(Raster &raster, const Tetrahedron &model, int parts) {
+    if (parts & Solid::Edges) {
+        for (const Edge &e : model.edges) {
+            QPoint start = e.from;
+            auto leg = [&](QPoint end) {
+                for (const QPoint &p : Raster::linePoints(start, end)) {
+                    if (!e.hidden || model.dashes.keeps(p.x()))
+                        raster.pixel(p.x(), p.y(), model.edgeColour);
+                }
+                start = end;
+            };
+            for (const QPoint &p : e.via)
+                leg(p);
+            leg(e.to);
+        }
+    }
+    if (parts & Solid::Markers) {
+        for (const Vertex &v : model.vertices)
+            raster.ringed(v.marker.core, v.marker.extra, v.marker.colour);
+    }
+    if (parts & Solid::Letters) {
+        for (const Letter &l : model.letters)
+            raster.bitmap(l.glyph.topLeft.x(), l.glyph.topLeft.y(), l.glyph.rows, l.glyph.colour);
+    }
+}
+
+}
