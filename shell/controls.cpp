@@ -123,16 +123,19 @@ bool TextLabel::cutsText() const
     const QRect area = textRect();
     const QFontMetrics fm(font());
     const QStringList all = lines();
-    qsizetype shown = 0;  // lines up to the last one with ink
     for (qsizetype i = 0; i < all.size(); ++i) {
-        const QString ink = all.at(i).trimmed();
-        if (ink.isEmpty())
+        QString line = all.at(i);
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);  // spaces show nothing
+        if (line.trimmed().isEmpty())
             continue;
-        shown = i + 1;
-        if (fm.horizontalAdvance(all.at(i).left(all.at(i).lastIndexOf(ink.back()) + 1)) > area.width())
+        // The ink of the line, from its baseline, must lie inside the label.
+        const QRect ink = fm.tightBoundingRect(line);
+        const int baseline = int(i) * fm.height() + fm.ascent();
+        if (ink.right() >= area.width() || baseline + ink.bottom() >= area.height())
             return true;
     }
-    return shown * fm.height() > area.height();
+    return false;
 }
 
 void TextLabel::paintEvent(QPaintEvent *)

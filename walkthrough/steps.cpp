@@ -1,26 +1,165 @@
 #include "walkthrough/steps.h"
 
 #include "resources/pictures.h"
+#include "walkthrough/task.h"
+
+#include <array>
+#include <cstddef>
 
 namespace tetrasec::walkthrough {
 
 namespace {
 
-// Window frames only, until the worked example itself is in.
-const shell::ScreenDef kScreens[] = {
-    {.name = "zadacha1", .caption = "Задача", .icon = resources::programIcon},
-    {.name = "zad1shag1", .caption = "1ый шаг построения сечения", .icon = resources::programIcon},
-    {.name = "zad1shag2", .caption = "2ой шаг построения сечения", .icon = resources::programIcon},
-    {.name = "zad1shag3", .caption = "3ий шаг построения сечения", .icon = resources::programIcon},
-    {.name = "zad1shag4", .caption = "4ый шаг построения сечения", .icon = resources::programIcon},
-    {.name = "zad1shag5", .caption = "5ый шаг построения сечения", .icon = resources::programIcon},
+using namespace shell;
+using K = ControlKind;
+
+struct Box {
+    int left, top, width, height;  // twips
 };
+
+// What sets one step screen apart from the others.
+struct Step {
+    const char *name;
+    const char *caption;
+    Box explanationAt;
+    const char *explanation;
+    Box figureAt;
+    PictureFn figure;
+    const char *previous;
+    const char *next;  // nullptr: the last step
+};
+
+constexpr Box kSmallFigure{5640, 120, 3390, 3555};
+
+// clang-format off
+constexpr Step kSteps[] = {
+    {.name = "zad1shag1", .caption = "1ый шаг построения сечения", .explanationAt = {120, 1800, 5055, 975},
+     .explanation = "Заметим, что никакие две точки плоскости сечения не лежат в плоскости какой либо грани тетраэдра. Поэтому будем искать точку пересечения прямой NK с плоскостью нижней грани ( той, где находится  точка M)",
+     .figureAt = kSmallFigure, .figure = resources::taskFigure, .previous = "zadacha1", .next = "zad1shag2"},
+    {.name = "zad1shag2", .caption = "2ой шаг построения сечения", .explanationAt = {120, 1680, 5055, 855},
+     .explanation = "Рассмотрим вспомогательную плоскость DNK. В грани DBC проведем прямую DK до пересечения с прямой BC в точке K1, в грани DBА проведем прямую DN до пересечения с прямой BA в точке N1",
+     .figureAt = kSmallFigure, .figure = resources::step2Figure, .previous = "zad1shag1", .next = "zad1shag3"},
+    {.name = "zad1shag3", .caption = "3ий шаг построения сечения", .explanationAt = {1800, 3840, 5415, 495},
+     .explanation = "В плоскости DNK построим точку Q  пересечения прямых NK и N1K1",
+     .figureAt = {1560, 120, 5970, 3555}, .figure = resources::step3Figure, .previous = "zad1shag2",
+     .next = "zad1shag4"},
+    {.name = "zad1shag4", .caption = "4ый шаг построения сечения", .explanationAt = {2160, 3840, 5295, 495},
+     .explanation = "В плоскости ABC прямая  QM  пересечется с прямой AB и прямой BC, в точках L и M1 ",
+     .figureAt = {1800, 120, 5970, 3555}, .figure = resources::step4Figure, .previous = "zad1shag3",
+     .next = "zad1shag5"},
+    {.name = "zad1shag5", .caption = "5ый шаг построения сечения", .explanationAt = {2160, 3840, 5295, 1095},
+     .explanation = "В плоскости ABD проведем прямую  LN  до пересечения с прямой DB, а  в плоскости СBD проведем прямую  M1K  до пересечения с прямой DB. Прямые LN и M1K  пересекутся в точке K2 на ребре BD\r\nИскомое сечение - треугольник  LK2M1\r\n",
+     .figureAt = {1800, 120, 5970, 3555}, .figure = resources::step5Figure, .previous = "zad1shag4",
+     .next = nullptr},
+};
+// clang-format on
+
+// The buttons: a bottom row 105 twips apart, left to right nazad, vpered,
+// exit, glavn, with the taller nachalo above glavn. The last step has no
+// vpered and its nazad and exit stand further right.
+constexpr Box kNazadAt{120, 6120, 1935, 615};
+constexpr Box kVperedAt{2160, 6120, 1815, 615};
+constexpr Box kExitAt{4080, 6120, 1815, 615};
+constexpr Box kNachaloAt{5640, 5160, 3135, 735};
+constexpr Box kGlavnAt{6000, 6120, 2535, 615};
+constexpr Box kLastNazadAt{600, 6120, 1935, 615};
+constexpr Box kLastExitAt{3480, 6120, 1815, 615};
+
+constexpr ControlDef button(const char *name, Box at, const char *caption, Handler onClick)
+{
+    return {.name = name, .kind = K::CommandButton, .left = at.left, .top = at.top, .width = at.width,
+            .height = at.height, .caption = caption, .back = kSalmon, .font = kButtonFont, .onClick = onClick};
+}
+
+constexpr ControlDef nazad(const Step &s, Box at)
+{
+    return button("nazad", at, "Назад (предыдущий шаг)", Handler::switchTo(s.previous));
+}
+
+constexpr ControlDef vpered(const Step &s)
+{
+    return button("vpered", kVperedAt, "Вперед (следующий шаг)", Handler::switchTo(s.next));
+}
+
+constexpr ControlDef exitButton(Box at)
+{
+    return button("exit", at, "Выход", Handler::end());
+}
+
+constexpr ControlDef nachalo()
+{
+    return button("nachalo", kNachaloAt, "К началу задачи", Handler::switchTo("zadacha1"));
+}
+
+constexpr ControlDef glavn()
+{
+    return button("glavn", kGlavnAt, "Главное меню", Handler::switchTo("glavnoemenu"));
+}
+
+constexpr ControlDef explanation(const Step &s)
+{
+    const Box at = s.explanationAt;
+    return {.name = "Label1", .kind = K::Label, .left = at.left, .top = at.top, .width = at.width,
+            .height = at.height, .caption = s.explanation, .back = kInactiveBorder, .font = kTextFont,
+            .border = Border::Single};
+}
+
+constexpr ControlDef figure(const Step &s)
+{
+    const Box at = s.figureAt;
+    return {.name = "Image1", .kind = K::Image, .left = at.left, .top = at.top, .width = at.width,
+            .height = at.height, .picture = s.figure, .border = Border::Single};
+}
+
+// Rows in tab order: each control's tab index is its place among the rows;
+// the figure has none.
+template <std::size_t N>
+constexpr std::array<ControlDef, N> inTabOrder(std::array<ControlDef, N> rows)
+{
+    int tab = 0;
+    for (ControlDef &row : rows)
+        if (row.kind != K::Image)
+            row.tabIndex = tab++;
+    return rows;
+}
+
+constexpr std::array<ControlDef, 7> controls(const Step &s)
+{
+    return inTabOrder(std::array{explanation(s), nazad(s, kNazadAt), vpered(s), exitButton(kExitAt), nachalo(),
+                                 glavn(), figure(s)});
+}
+
+constexpr std::array<ControlDef, 6> lastControls(const Step &s)
+{
+    return inTabOrder(
+        std::array{explanation(s), nazad(s, kLastNazadAt), exitButton(kLastExitAt), nachalo(), glavn(), figure(s)});
+}
+
+constexpr auto kShag1 = controls(kSteps[0]);
+constexpr auto kShag2 = controls(kSteps[1]);
+constexpr auto kShag3 = controls(kSteps[2]);
+constexpr auto kShag4 = controls(kSteps[3]);
+constexpr auto kShag5 = lastControls(kSteps[4]);
+
+constexpr ScreenDef stepScreen(const Step &s, std::span<const ControlDef> rows)
+{
+    return {.name = s.name, .caption = s.caption, .back = kLightPink, .icon = resources::programIcon,
+            .clientWidth = 9390, .clientHeight = 6900, .controls = rows};
+}
 
 }
 
 std::span<const shell::ScreenDef> walkthroughScreens()
 {
-    return kScreens;
+    static const shell::ScreenDef screens[] = {
+        taskScreen(),
+        stepScreen(kSteps[0], kShag1),
+        stepScreen(kSteps[1], kShag2),
+        stepScreen(kSteps[2], kShag3),
+        stepScreen(kSteps[3], kShag4),
+        stepScreen(kSteps[4], kShag5),
+    };
+    return screens;
 }
 
 }

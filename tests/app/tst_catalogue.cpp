@@ -1,10 +1,17 @@
 #include "app/catalogue.h"
+#include "quiz/questions.h"
 #include "resources/pictures.h"
+#include "shell/builder.h"
+#include "shell/controls.h"
 
+#include <QApplication>
+#include <QRadioButton>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
 
 #include <algorithm>
-#include <QTest>
 
 using namespace tetrasec;
 using namespace tetrasec::shell;
@@ -16,7 +23,43 @@ private slots:
     void everyScreenIsAFramedPinkWindow();
     void everySwitchNamesAScreen();
     void controlsAreUniqueAndTabbedWithoutGaps();
+    void everyControlLiesInsideItsContainer();
+    void windowedControlsDoNotOverlap();
+    void onlyTheQuestionFiguresCoverTheirQuestions();
+    void everyAnswerKeyNamesItsOwnOptionAndRealScreens();
+    void noVisibleTextIsCutOff();
 };
+
+namespace {
+
+bool isWindowed(ControlKind k)
+{
+    return k != ControlKind::Label && k != ControlKind::Image;
+}
+
+const ControlDef *findControl(const ScreenDef &d, const char *name)
+{
+    for (const ControlDef &c : d.controls)
+        if (qstrcmp(c.name, name) == 0)
+            return &c;
+    return nullptr;
+}
+
+// The control's rectangle in pixels on its screen's client area.
+QRect onScreen(const ScreenDef &d, const ControlDef &c)
+{
+    QRect r(twipsToPixels(c.left), twipsToPixels(c.top), twipsToPixels(c.width), twipsToPixels(c.height));
+    if (c.container)
+        r.translate(onScreen(d, *findControl(d, c.container)).topLeft());
+    return r;
+}
+
+QString where(const ScreenDef &d, const ControlDef &c)
+{
+    return QString("%1.%2").arg(d.name, c.name);
+}
+
+}
 
 void TstCatalogue::twentyScreensOnceEach()
 {
@@ -84,6 +127,122 @@ void TstCatalogue::controlsAreUniqueAndTabbedWithoutGaps()
         std::sort(tabs.begin(), tabs.end());
         for (int i = 0; i < tabs.size(); ++i)
             QCOMPARE(tabs.at(i), i);
+    }
+}
+
+void TstCatalogue::everyControlLiesInsideItsContainer()
+{
+    for (const ScreenDef *d : app::catalogue().screens) {
+        const QRect client(0, 0, twipsToPixels(d->clientWidth), twipsToPixels(d->clientHeight));
+        for (const ControlDef &c : d->controls) {
+            const QRect container = c.container ? onScreen(*d, *findControl(*d, c.container)) : client;
+            QVERIFY2(container.contains(onScreen(*d, c)), qPrintable(where(*d, c)));
+        }
+    }
+}
+
+// Buttons, options, picture boxes and group boxes never overlap, but for a group box
+// and what it holds.
+void TstCatalogue::windowedControlsDoNotOverlap()
+{
+    for (const ScreenDef *d : app::catalogue().screens) {
+        for (const ControlDef &a : d->controls) {
+            for (const ControlDef &b : d->controls) {
+                if (&a >= &b || !isWindowed(a.kind) || !isWindowed(b.kind))
+                    continue;
+                if (qstrcmp(a.container, b.name) == 0 || qstrcmp(b.container, a.name) == 0)
+                    continue;
+                QVERIFY2(!onScreen(*d, a).intersects(onScreen(*d, b)),
+                         qPrintable(where(*d, a) + " overlaps " + b.name));
+            }
+        }
+    }
+}
+
+// The one overlap of the screens: on the first test's screens but question 6 the
+// figure reaches into the question's lower right corner.
+void TstCatalogue::onlyTheQuestionFiguresCoverTheirQuestions()
+{
+    QStringList overlaps;
+    for (const ScreenDef *d : app::catalogue().screens)
+        for (const ControlDef &label : d->controls)
+            for (const ControlDef &other : d->controls)
+                if (label.kind == ControlKind::Label && &label != &other && other.kind != ControlKind::Frame
+                    && onScreen(*d, label).intersects(onScreen(*d, other)))
+                    overlaps << where(*d, label) + "/" + other.name;
+    overlaps.sort();
+    QStringList expected;
+    for (int q : {1, 2, 3, 4, 5, 7})
+        expected << QString("formavoprosa%1.vopros/kartinka").arg(q);
+    QCOMPARE(overlaps, expected);
+
+    // ... at the lower right corner of the question.
+    const ScreenDef *q4 = nullptr;
+    for (const ScreenDef *d : app::catalogue().screens)
+        if (qstrcmp(d->name, "formavoprosa4") == 0)
+            q4 = d;
+    QVERIFY(q4);
+    const QRect cut = onScreen(*q4, *findControl(*q4, "vopros")) & onScreen(*q4, *findControl(*q4, "kartinka"));
+    QCOMPARE(cut.size(), QSize(375 / 15, 375 / 15));
+}
+
+void TstCatalogue::everyAnswerKeyNamesItsOwnOptionAndRealScreens()
+{
+    const Catalogue c = app::catalogue();
+    QSet<QString> names;
+    for (const ScreenDef *d : c.screens)
+        names << QString::fromLatin1(d->name);
+    int questions = 0;
+    for (const ScreenDef *d : c.screens) {
+        const quiz::Question *q = quiz::questionOf(*d);
+        const bool hasAnswerButton = std::any_of(d->controls.begin(), d->controls.end(), [](const ControlDef &ctl) {
+            return ctl.onClick.kind == Handler::Kind::CheckAnswer;
+        });
+        QCOMPARE(q != nullptr, hasAnswerButton);
+        if (!q)
+            continue;
+        ++questions;
+        const ControlDef *right = findControl(*d, q->key.rightOption);
+        QVERIFY2(right && right->kind == ControlKind::OptionButton, d->name);
+        QCOMPARE(right->onClick.kind, Handler::Kind::RecordChoice);
+        QCOMPARE(QString::fromUtf8(right->caption), QString::fromUtf8(q->key.rightCaption));
+        for (const char *option : quiz::kOptions)
+            QVERIFY2(findControl(*d, option), qPrintable(QString("%1.%2").arg(d->name, option)));
+        QVERIFY(!q->key.moves.empty());
+        QCOMPARE(q->key.moves.front().op, quiz::Move::Op::Hide);
+        QCOMPARE(QString::fromUtf8(q->key.moves.front().screen), QString::fromLatin1(d->name));
+        for (const quiz::Move &m : q->key.moves)
+            QVERIFY2(names.contains(QString::fromUtf8(m.screen)), m.screen);
+    }
+    QCOMPARE(questions, 13);
+}
+
+// With the fonts this machine draws them in, every caption and label shows whole:
+// label lines all within the label, button captions within the face, option
+// captions beside their mark.
+void TstCatalogue::noVisibleTextIsCutOff()
+{
+    for (const ScreenDef *d : app::catalogue().screens) {
+        const std::unique_ptr<Screen> screen = buildScreen(*d);
+        for (const ControlDef &c : d->controls) {
+            QWidget *w = screen->control(QString::fromLatin1(c.name));
+            const QString text = QString::fromUtf8(c.caption);
+            const QFontMetrics fm(w->font());
+            if (auto *label = qobject_cast<TextLabel *>(w)) {
+                QVERIFY2(!label->cutsText(), qPrintable(where(*d, c) + ": " + label->lines().join(" | ")));
+            } else if (qobject_cast<CommandButton *>(w) && !text.isEmpty()) {
+                const QRect face = w->rect().adjusted(3, 3, -3, -3);
+                const QRect needed = fm.boundingRect(face, Qt::AlignCenter | Qt::TextWordWrap, text);
+                QVERIFY2(face.contains(needed), qPrintable(where(*d, c)));
+            } else if (auto *option = qobject_cast<QRadioButton *>(w)) {
+                QStyleOptionButton opt;
+                opt.initFrom(option);
+                const int mark = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &opt, option)
+                    + option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &opt, option);
+                QVERIFY2(mark + fm.horizontalAdvance(text) <= w->width(), qPrintable(where(*d, c)));
+                QVERIFY2(fm.height() <= w->height(), qPrintable(where(*d, c)));
+            }
+        }
     }
 }
 

@@ -1,12 +1,131 @@
 #include "quiz/answerkey.h"
+#include "quiz/questions.h"
 
 #include <QTest>
+
+using namespace tetrasec::quiz;
+
+namespace {
+
+const Question &question(const QString &name)
+{
+    for (std::span<const Question> test : {test1Questions(), test2Questions()})
+        for (const Question &q : test)
+            if (name == QLatin1String(q.screen.name))
+                return q;
+    qFatal("no question %s", qPrintable(name));
+}
+
+Step message(const QString &text) { return {Step::Kind::Message, text, {}}; }
+Step hide(const char *s) { return {Step::Kind::Move, {}, Move::hide(s)}; }
+Step show(const char *s) { return {Step::Kind::Move, {}, Move::show(s)}; }
+
+const QString kRight = QStringLiteral(u"Вы ответили правильно");
+const QString kWrong = QStringLiteral(u"Вы ответили не правильно");
+const QString kRightX = kRight + u'!';
+const QString kWrongX = kWrong + u'!';
+
+}
+
+using Steps = std::vector<Step>;
+Q_DECLARE_METATYPE(Steps)
 
 class TstAnswerKey : public QObject {
     Q_OBJECT
 private slots:
-    void placeholder() {}
+    void keys_data();
+    void keys();
+    void nothingChosenDoesNothing_data();
+    void nothingChosenDoesNothing();
+    void choiceTextReadsBack();
 };
+
+// Every screen: its right option, its message pair and its moves in order.
+void TstAnswerKey::keys_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("rightText");
+    QTest::addColumn<QString>("wrongText");
+    QTest::addColumn<Steps>("moves");
+
+    auto chain = [](const char *self, const char *next) { return Steps{hide(self), show(next)}; };
+    QTest::newRow("formavoprosa1") << "formavoprosa1" << "var1" << kRight << kWrong
+                                   << chain("formavoprosa1", "formavoprosa2");
+    QTest::newRow("formavoprosa2") << "formavoprosa2" << "var4" << kRightX << kWrongX
+                                   << chain("formavoprosa2", "formavoprosa3");
+    QTest::newRow("formavoprosa3") << "formavoprosa3" << "var4" << kRight << kWrong
+                                   << chain("formavoprosa3", "formavoprosa4");
+    QTest::newRow("formavoprosa4") << "formavoprosa4" << "var1" << kRight << kWrong
+                                   << chain("formavoprosa4", "formavoprosa5");
+    QTest::newRow("formavoprosa5") << "formavoprosa5" << "var3" << kRight << kWrong
+                                   << chain("formavoprosa5", "formavoprosa6");
+    QTest::newRow("formavoprosa6") << "formavoprosa6" << "var2" << kRight << kWrong
+                                   << chain("formavoprosa6", "formavoprosa7");
+    QTest::newRow("formavoprosa7") << "formavoprosa7" << "var4" << kRight << kWrong
+                                   << chain("formavoprosa7", "formavopros1");
+    QTest::newRow("formavopros1") << "formavopros1" << "var3" << kRightX << kWrongX
+                                  << chain("formavopros1", "formavopros2");
+    QTest::newRow("formavopros2") << "formavopros2" << "var1" << kRightX << kWrongX
+                                  << chain("formavopros2", "formavopros3");
+    QTest::newRow("formavopros3") << "formavopros3" << "var1" << kRightX << kWrongX
+                                  << chain("formavopros3", "formavopros4");
+    QTest::newRow("formavopros4") << "formavopros4" << "var2" << kRightX << kWrongX
+                                  << chain("formavopros4", "formavopros5");
+    QTest::newRow("formavopros5") << "formavopros5" << "var2" << kRightX << kWrongX
+                                  << chain("formavopros5", "formavopros6");
+    QTest::newRow("formavopros6, the end of the second test")
+        << "formavopros6" << "var3" << kRightX << kWrongX
+        << Steps{hide("formavopros6"), show("glavnoemenu"), hide("zadacha1"), show("zadacha1")};
+}
+
+// The right option: its text first, then the moves. A wrong option: the wrong text
+// once, no move.
+void TstAnswerKey::keys()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, right);
+    QFETCH(QString, rightText);
+    QFETCH(QString, wrongText);
+    QFETCH(Steps, moves);
+    const AnswerKey &key = question(screen).key;
+    const QString chosen = choiceText(true);
+
+    Steps expected{message(rightText)};
+    expected.insert(expected.end(), moves.begin(), moves.end());
+    QCOMPARE(checkAnswer(key, right, chosen), expected);
+
+    for (const char *option : kOptions) {
+        if (right == QLatin1String(option))
+            continue;
+        QCOMPARE(checkAnswer(key, QString::fromLatin1(option), chosen), Steps{message(wrongText)});
+    }
+}
+
+void TstAnswerKey::nothingChosenDoesNothing_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("no option selected") << QString();
+    QTest::newRow("an option selected but never recorded") << "var1";
+}
+
+// With nothing recorded the empty text is never read as false (which would give the
+// right text, the moves and three wrong texts): nothing happens at all.
+void TstAnswerKey::nothingChosenDoesNothing()
+{
+    QFETCH(QString, selected);
+    for (std::span<const Question> test : {test1Questions(), test2Questions()})
+        for (const Question &q : test)
+            QVERIFY2(checkAnswer(q.key, selected, QString()).empty(), q.screen.name);
+}
+
+void TstAnswerKey::choiceTextReadsBack()
+{
+    QVERIFY(!choiceText(true).isEmpty());
+    QCOMPARE(readChoice(choiceText(true)), std::optional<bool>(true));
+    QCOMPARE(readChoice(choiceText(false)), std::optional<bool>(false));
+    QCOMPARE(readChoice(QString()), std::nullopt);
+}
 
 QTEST_APPLESS_MAIN(TstAnswerKey)
 #include "tst_answerkey.moc"

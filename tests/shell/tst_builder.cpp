@@ -70,6 +70,8 @@ private slots:
     void clicksReportTheirRecord();
     void optionReportsOnlyWhenSelected();
     void looks();
+    void labelReportsCutText_data();
+    void labelReportsCutText();
 
 private:
     QWidget *w(const char *name) { return screen->control(QString::fromLatin1(name)); }
@@ -249,6 +251,34 @@ void TstBuilder::looks()
     QCOMPARE(at("Frame", QPoint(150, 2)), QColor(0xFF, 0xC0, 0xC0));
     QVERIFY(at("Frame", QPoint(3, edge)) != QColor(0xFF, 0xC0, 0xC0));
     QVERIFY(at("Frame", QPoint(150, edge)) != QColor(0xFF, 0xC0, 0xC0));
+}
+
+void TstBuilder::labelReportsCutText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("fits") << "два слова" << 2000 << 600 << false;
+    QTest::newRow("trailing spaces past the edge show nothing") << QString("слово") + QString(60, ' ') << 1000
+                                                                 << 300 << false;
+    QTest::newRow("blank lines past the bottom show nothing") << "слово\r\n\r\n\r\n" << 1000 << 300 << false;
+    QTest::newRow("a word wider than the label") << "переопределение" << 300 << 600 << true;
+    QTest::newRow("wrapped lines past the bottom") << "один два три четыре пять" << 700 << 300 << true;
+}
+
+// A label tells when some of its ink falls outside it; spaces and blank lines have none.
+void TstBuilder::labelReportsCutText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, cut);
+    QWidget parent;
+    TextLabel label(text, Qt::white, false, &parent);
+    label.setFont(makeFont(kDefaultFont));
+    label.setGeometry(0, 0, twipsToPixels(width), twipsToPixels(height));
+    QCOMPARE(label.cutsText(), cut);
 }
 
 QTEST_MAIN(TstBuilder)

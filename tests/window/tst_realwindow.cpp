@@ -2,6 +2,7 @@
 #include "app/catalogue.h"
 #include "shell/start.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -95,7 +96,39 @@ private slots:
     void screenShowsTheMainMenu();
     void programEndsOnEnter();
     void linkThenCloseBoxEndsWithLastWindow();
+    void endOfTest2LeavesTaskScreenOnTopAndActive();
+    void answerByKeyboardShowsTheMessageWindow();
 };
+
+namespace {
+
+// The window manager's view: client windows bottom to top, and the active one.
+QList<WId> stacking()
+{
+    QProcess p;
+    p.start("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+    p.waitForFinished(5000);
+    const QByteArray out = p.readAllStandardOutput();
+    QList<WId> ids;
+    const qsizetype hash = out.indexOf('#');
+    if (hash < 0)
+        return ids;
+    for (const QByteArray &part : out.mid(hash + 1).split(','))
+        ids << part.trimmed().toULongLong(nullptr, 16);
+    return ids;
+}
+
+WId activeWindow()
+{
+    QProcess p;
+    p.start("xprop", {"-root", "_NET_ACTIVE_WINDOW"});
+    p.waitForFinished(5000);
+    const QByteArray out = p.readAllStandardOutput();
+    const qsizetype hash = out.indexOf('#');
+    return hash < 0 ? 0 : out.mid(hash + 1).trimmed().toULongLong(nullptr, 16);
+}
+
+}
 
 void TstRealWindow::initTestCase()
 {
@@ -183,6 +216,62 @@ void TstRealWindow::linkThenCloseBoxEndsWithLastWindow()
     x.run({"key", "alt+F4"});
     QVERIFY(program.waitForFinished(5000));
     QCOMPARE(program.exitCode(), 0);
+}
+
+// Both the main menu and the task screen end up visible, the task screen above the
+// menu and active, in each of the three ways the task screen can stand before.
+void TstRealWindow::endOfTest2LeavesTaskScreenOnTopAndActive()
+{
+    ScreenRegistry r(app::catalogue([](QWidget *, const QString &) {}));
+    auto click = [&](const char *screen, const char *control) {
+        QWidget *w = r.get(screen).control(control);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+    };
+    Screen &menu = r.get("glavnoemenu");
+    Screen &task = r.get("zadacha1");
+    r.show("formavopros6");
+    QVERIFY(QTest::qWaitForWindowActive(&r.get("formavopros6")));
+    click("formavopros6", "var3");
+    for (const char *round : {"task screen hidden", "task screen visible"}) {
+        click("formavopros6", "otvet");
+        QTRY_COMPARE(r.visibleScreens().size(), 2);
+        QVERIFY2(menu.isVisible() && task.isVisible(), round);
+        QVERIFY(QTest::qWaitForWindowExposed(&task));
+        QTRY_COMPARE(activeWindow(), task.winId());
+        QTRY_VERIFY2(stacking().indexOf(task.winId()) > stacking().indexOf(menu.winId()), round);
+        QCOMPARE(QApplication::activeWindow(), &task);
+        // The next round starts with the task screen still up.
+        r.show("formavopros6");
+        QVERIFY(QTest::qWaitForWindowActive(&r.get("formavopros6")));
+    }
+    r.end();
+}
+
+// The real program: Test 2 from the main menu, an option by Space and the arrow
+// keys, the answer button by Tab and Space; the message window appears with its
+// caption and goes with Return.
+void TstRealWindow::answerByKeyboardShowsTheMessageWindow()
+{
+    Driver x;
+    QProcess program;
+    const QString menu = x.startProgram(program);
+    QVERIFY(!menu.isEmpty());
+    // Image3, the Test 2 link, at (488, 320) + (50, 60).
+    x.run({"mousemove", "--window", menu, "538", "380"});
+    x.run({"click", "1"});
+    const QString question = x.window("Вопросы верно-неверно");
+    QVERIFY(!question.isEmpty());
+    x.run({"windowactivate", "--sync", question});
+    // The focus is on "1ое": choose it, move down twice to "3ье", Tab on to the answer button.
+    x.run({"key", "--delay", "60", "space", "Down", "Down", "Tab", "space"});
+    const QString box = x.window("Тетрасек");
+    QVERIFY(!box.isEmpty());
+    x.run({"windowactivate", "--sync", box});
+    x.run({"key", "Return"});
+    QTRY_VERIFY(x.visible("Тетрасек").isEmpty());
+    QVERIFY(!x.window("Вопросы верно-неверно").isEmpty());
+    program.kill();
+    program.waitForFinished(5000);
 }
 
 int main(int argc, char *argv[])

@@ -1,0 +1,60 @@
+// Per screen: building it from its definition plus its first paint, offscreen.
+// First the cold figure (each screen once, its pictures drawn for the first time),
+// then the steady state with Google Benchmark.
+#include "app/catalogue.h"
+#include "shell/builder.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+void firstShow(const tetrasec::shell::ScreenDef &def)
+{
+    auto screen = tetrasec::shell::buildScreen(def);
+    QImage shot = screen->grab().toImage();
+    benchmark::DoNotOptimize(shot.constBits());
+}
+
+void coldFirstShows(const tetrasec::shell::Catalogue &c)
+{
+    std::vector<double> ms;
+    std::printf("%-16s %10s\n", "screen (cold)", "ms");
+    for (const tetrasec::shell::ScreenDef *def : c.screens) {
+        QElapsedTimer t;
+        t.start();
+        firstShow(*def);
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        std::printf("%-16s %10.2f\n", def->name, ms.back());
+    }
+    std::vector<double> sorted = ms;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("median %.2f ms, worst %.2f ms\n\n", sorted[sorted.size() / 2], sorted.back());
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const tetrasec::shell::Catalogue c = tetrasec::app::catalogue();
+    coldFirstShows(c);
+    for (const tetrasec::shell::ScreenDef *def : c.screens) {
+        benchmark::RegisterBenchmark((std::string("BM_FirstShow/") + def->name).c_str(),
+                                     [def](benchmark::State &state) {
+                                         for (auto _ : state)
+                                             firstShow(*def);
+                                     })
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
