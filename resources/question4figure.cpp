@@ -12,7 +12,7 @@ constexpr Disc kPointZ{QRect(133, 178, 4, 4)};
 
 // The letters along their centre lines, with the round brush, above the dots.
 constexpr QPoint kLetterStrokes[] = {
-    QPoint(92, 178), QPoint(99, 185), QPoint(103, 180), kLift, QPoint(99, 185), QPoint(95, 193),  // Y
+    QPoint(92, 178), QPoint(99, 185), QPoint(103, 180), kLift, QPoint(99, 185), QPoint(95, 193), kLift,  // Y
     QPoint(132, 157), QPoint(144, 157), kLift, QPoint(143, 159), QPoint(135, 168), kLift,         // Z
     QPoint(133, 170), QPoint(146, 170),
 };

@@ -9,6 +9,8 @@
 #include <QPen>
 #include <qdrawutil.h>
 
+#include <algorithm>
+
 namespace tetrasec::shell {
 
 void drawSunkenBorder(QPainter &painter, const QRect &rect, const QPalette &palette)
@@ -114,8 +116,11 @@ QRect TextLabel::textRect() const
 QStringList TextLabel::lines() const
 {
     const QFontMetrics fm(font());
-    return breakLines(text(), textRect().width(),
-                      [&fm](const QString &s) { return fm.horizontalAdvance(s); });
+    // A word goes to the next line when its pen advance or its ink (a glyph may
+    // reach past its advance) would pass the edge.
+    return breakLines(text(), textRect().width(), [&fm](const QString &s) {
+        return std::max(fm.horizontalAdvance(s), fm.tightBoundingRect(s).right() + 1);
+    });
 }
 
 bool TextLabel::cutsText() const

@@ -21,36 +21,49 @@ struct Box {
 struct Step {
     const char *name;
     const char *caption;
-    Box explanationAt;
     const char *explanation;
+    Box explanationAt;
     Box figureAt;
     PictureFn figure;
     const char *previous;
     const char *next;  // nullptr: the last step
 };
 
+constexpr const char *kExplanation1 =
+    "Заметим, что никакие две точки плоскости сечения не лежат в плоскости какой либо грани тетраэдра. "
+    "Поэтому будем искать точку пересечения прямой NK с плоскостью нижней грани ( той, где находится  "
+    "точка M)";
+constexpr const char *kExplanation2 =
+    "Рассмотрим вспомогательную плоскость DNK. В грани DBC проведем прямую DK до пересечения с прямой BC "
+    "в точке K1, в грани DBА проведем прямую DN до пересечения с прямой BA в точке N1";
+constexpr const char *kExplanation3 =
+    "В плоскости DNK построим точку Q  пересечения прямых NK и N1K1";
+constexpr const char *kExplanation4 =
+    "В плоскости ABC прямая  QM  пересечется с прямой AB и прямой BC, в точках L и M1 ";
+constexpr const char *kExplanation5 =
+    "В плоскости ABD проведем прямую  LN  до пересечения с прямой DB, а  в плоскости СBD проведем "
+    "прямую  M1K  до пересечения с прямой DB. Прямые LN и M1K  пересекутся в точке K2 на ребре BD\r\n"
+    "Искомое сечение - треугольник  LK2M1\r\n";
+
 constexpr Box kSmallFigure{5640, 120, 3390, 3555};
 
 // clang-format off
 constexpr Step kSteps[] = {
-    {.name = "zad1shag1", .caption = "1ый шаг построения сечения", .explanationAt = {120, 1800, 5055, 975},
-     .explanation = "Заметим, что никакие две точки плоскости сечения не лежат в плоскости какой либо грани тетраэдра. Поэтому будем искать точку пересечения прямой NK с плоскостью нижней грани ( той, где находится  точка M)",
-     .figureAt = kSmallFigure, .figure = resources::taskFigure, .previous = "zadacha1", .next = "zad1shag2"},
-    {.name = "zad1shag2", .caption = "2ой шаг построения сечения", .explanationAt = {120, 1680, 5055, 855},
-     .explanation = "Рассмотрим вспомогательную плоскость DNK. В грани DBC проведем прямую DK до пересечения с прямой BC в точке K1, в грани DBА проведем прямую DN до пересечения с прямой BA в точке N1",
-     .figureAt = kSmallFigure, .figure = resources::step2Figure, .previous = "zad1shag1", .next = "zad1shag3"},
-    {.name = "zad1shag3", .caption = "3ий шаг построения сечения", .explanationAt = {1800, 3840, 5415, 495},
-     .explanation = "В плоскости DNK построим точку Q  пересечения прямых NK и N1K1",
-     .figureAt = {1560, 120, 5970, 3555}, .figure = resources::step3Figure, .previous = "zad1shag2",
-     .next = "zad1shag4"},
-    {.name = "zad1shag4", .caption = "4ый шаг построения сечения", .explanationAt = {2160, 3840, 5295, 495},
-     .explanation = "В плоскости ABC прямая  QM  пересечется с прямой AB и прямой BC, в точках L и M1 ",
-     .figureAt = {1800, 120, 5970, 3555}, .figure = resources::step4Figure, .previous = "zad1shag3",
-     .next = "zad1shag5"},
-    {.name = "zad1shag5", .caption = "5ый шаг построения сечения", .explanationAt = {2160, 3840, 5295, 1095},
-     .explanation = "В плоскости ABD проведем прямую  LN  до пересечения с прямой DB, а  в плоскости СBD проведем прямую  M1K  до пересечения с прямой DB. Прямые LN и M1K  пересекутся в точке K2 на ребре BD\r\nИскомое сечение - треугольник  LK2M1\r\n",
-     .figureAt = {1800, 120, 5970, 3555}, .figure = resources::step5Figure, .previous = "zad1shag4",
-     .next = nullptr},
+    {.name = "zad1shag1", .caption = "1ый шаг построения сечения", .explanation = kExplanation1,
+     .explanationAt = {120, 1800, 5055, 975}, .figureAt = kSmallFigure, .figure = resources::taskFigure,
+     .previous = "zadacha1", .next = "zad1shag2"},
+    {.name = "zad1shag2", .caption = "2ой шаг построения сечения", .explanation = kExplanation2,
+     .explanationAt = {120, 1680, 5055, 855}, .figureAt = kSmallFigure, .figure = resources::step2Figure,
+     .previous = "zad1shag1", .next = "zad1shag3"},
+    {.name = "zad1shag3", .caption = "3ий шаг построения сечения", .explanation = kExplanation3,
+     .explanationAt = {1800, 3840, 5415, 495}, .figureAt = {1560, 120, 5970, 3555}, .figure = resources::step3Figure,
+     .previous = "zad1shag2", .next = "zad1shag4"},
+    {.name = "zad1shag4", .caption = "4ый шаг построения сечения", .explanation = kExplanation4,
+     .explanationAt = {2160, 3840, 5295, 495}, .figureAt = {1800, 120, 5970, 3555}, .figure = resources::step4Figure,
+     .previous = "zad1shag3", .next = "zad1shag5"},
+    {.name = "zad1shag5", .caption = "5ый шаг построения сечения", .explanation = kExplanation5,
+     .explanationAt = {2160, 3840, 5295, 1095}, .figureAt = {1800, 120, 5970, 3555}, .figure = resources::step5Figure,
+     .previous = "zad1shag4", .next = nullptr},
 };
 // clang-format on
 

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -52,6 +53,40 @@ QRect onScreen(const ScreenDef &d, const ControlDef &c)
     if (c.container)
         r.translate(onScreen(d, *findControl(d, c.container)).topLeft());
     return r;
+}
+
+// A button caption laid out as the button draws it (wrapped in the face, centred as
+// a block): each line's ink lies inside the button's raised edge.
+bool captionInkFits(const QWidget &button, const QString &text)
+{
+    const QRect area = button.rect().adjusted(3, 3, -3, -3);
+    const QRect inside = button.rect().adjusted(2, 2, -2, -2);
+    const QFontMetrics fm(button.font());
+    QTextLayout layout(text, button.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QList<QTextLine> lines;
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        line.setPosition(QPointF(0, height));
+        height += fm.height();
+        lines << line;
+    }
+    layout.endLayout();
+    const qreal top = area.top() + (area.height() - height) / 2;
+    for (const QTextLine &line : lines) {
+        const QString part = text.mid(line.textStart(), line.textLength()).trimmed();
+        const QRect ink = fm.tightBoundingRect(part);
+        const qreal left = area.left() + (area.width() - fm.horizontalAdvance(part)) / 2.0;
+        const qreal baseline = top + line.y() + fm.ascent();
+        const QRectF placed(left + ink.left(), baseline + ink.top(), ink.width(), ink.height());
+        if (!QRectF(inside).contains(placed))
+            return false;
+    }
+    return true;
 }
 
 QString where(const ScreenDef &d, const ControlDef &c)
@@ -231,9 +266,7 @@ void TstCatalogue::noVisibleTextIsCutOff()
             if (auto *label = qobject_cast<TextLabel *>(w)) {
                 QVERIFY2(!label->cutsText(), qPrintable(where(*d, c) + ": " + label->lines().join(" | ")));
             } else if (qobject_cast<CommandButton *>(w) && !text.isEmpty()) {
-                const QRect face = w->rect().adjusted(3, 3, -3, -3);
-                const QRect needed = fm.boundingRect(face, Qt::AlignCenter | Qt::TextWordWrap, text);
-                QVERIFY2(face.contains(needed), qPrintable(where(*d, c)));
+                QVERIFY2(captionInkFits(*w, text), qPrintable(where(*d, c)));
             } else if (auto *option = qobject_cast<QRadioButton *>(w)) {
                 QStyleOptionButton opt;
                 opt.initFrom(option);

@@ -70,6 +70,15 @@ inline bool inAny(const QList<QRect> &areas, int x, int y) {
     return std::any_of(areas.begin(), areas.end(), [&](const QRect &r) { return r.contains(x, y); });
 }
 
+// Every pixel of colour c lies in one of the areas.
+inline QString onlyWithin(const QImage &image, QRgb c, const QList<QRect> &areas) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == c && !inAny(areas, x, y))
+                return QString("colour %1 out of place at %2").arg(c, 8, 16, QLatin1Char('0')).arg(at(x, y));
+    return {};
+}
+
 // Every pixel of the image is one of these colours.
 inline QString onlyColours(const QImage &image, const QSet<QRgb> &allowed) {
     for (int y = 0; y < image.height(); ++y)
@@ -170,6 +179,69 @@ inline QString straightLine(const QImage &image, QPoint first, QPoint last, QRgb
             return QString("gap at step %1 near %2").arg(s).arg(at(int(std::lround(fx)), int(std::lround(fy))));
     }
     return {};
+}
+
+// Along the segment from a to b (its ends may lie between pixels, as marker centres
+// do), every step of its longer axis has a pixel of colour c within `reach` of it,
+// measured along the shorter axis. Steps whose nearest pixel lies in one of
+// `covered` (markers, letters drawn over the line) are passed over.
+inline QString followsSegment(const QImage &image, QPointF a, QPointF b, QRgb c, double reach,
+                              const QList<QRect> &covered = {}) {
+    const QPointF d = b - a;
+    const bool alongX = std::abs(d.x()) >= std::abs(d.y());
+    const double lo = alongX ? std::min(a.x(), b.x()) : std::min(a.y(), b.y());
+    const double hi = alongX ? std::max(a.x(), b.x()) : std::max(a.y(), b.y());
+    for (int s = int(std::ceil(lo)); s <= int(std::floor(hi)); ++s) {
+        const double f = alongX ? a.y() + (s - a.x()) * d.y() / d.x() : a.x() + (s - a.y()) * d.x() / d.y();
+        const int nearest = int(std::lround(f));
+        const QPoint p = alongX ? QPoint(s, nearest) : QPoint(nearest, s);
+        if (inAny(covered, p.x(), p.y()))
+            continue;
+        bool found = false;
+        for (int m = int(std::ceil(f - reach)); m <= int(std::floor(f + reach)) && !found; ++m) {
+            const QPoint q = alongX ? QPoint(s, m) : QPoint(m, s);
+            found = image.valid(q) && image.pixel(q) == c;
+        }
+        if (!found)
+            return "gap near " + at(p);
+    }
+    return {};
+}
+
+// The columns x0 to x1 that hold a pixel of colour c within `reach` (along y) of
+// the segment, and nearer to it than to any of `others`.
+inline QList<int> columnsAlong(const QImage &image, const QLineF &segment, QRgb c, double reach,
+                               const QList<QLineF> &others, int x0, int x1) {
+    QList<int> columns;
+    for (int x = x0; x <= x1; ++x) {
+        const double f = segment.y1() + (x - segment.x1()) * segment.dy() / segment.dx();
+        for (int y = int(std::ceil(f - reach)); y <= int(std::floor(f + reach)); ++y) {
+            if (!image.valid(x, y) || image.pixel(x, y) != c)
+                continue;
+            const QPointF p(x, y);
+            const double own = distanceToSegment(p, segment.p1(), segment.p2());
+            const bool theirs = std::any_of(others.begin(), others.end(), [&](const QLineF &o) {
+                return distanceToSegment(p, o.p1(), o.p2()) < own;
+            });
+            if (!theirs) {
+                columns << x;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+// The runs of consecutive numbers in an ascending list, each as (first, last).
+inline QList<QPoint> runsOf(const QList<int> &values) {
+    QList<QPoint> runs;
+    for (int v : values) {
+        if (!runs.isEmpty() && runs.last().y() == v - 1)
+            runs.last().setY(v);
+        else
+            runs << QPoint(v, v);
+    }
+    return runs;
 }
 
 }
