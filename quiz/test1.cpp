@@ -12,14 +12,14 @@ using shell::Colour;
 using shell::ControlDef;
 using shell::FontDef;
 using shell::Handler;
+using shell::kAvanteFont;
 using shell::kLightPink;
+using shell::kRewinderFont;
 using shell::kSalmon;
 using shell::PictureFn;
 using K = shell::ControlKind;
 
 constexpr const char *kCaption = "Вопросы по сечениям";
-constexpr FontDef kGroupFont{"a_Rewinder", 9, 700, 204};
-constexpr FontDef kTextFont{"a_AvanteTitlerCpsUpC", 8.25, 700, 204};
 constexpr FontDef kScreenFont{};  // none of its own: the group box takes the screen's
 
 // Tab places of the controls whose order differs between screens; the group
@@ -45,7 +45,7 @@ struct Layout {
     Colour figureBack{};  // none: the box's own face, which the picture covers
     int questionLeft = 240;
     int naglavLeft = 4920;
-    FontDef frameFont = kGroupFont;
+    FontDef frameFont = kRewinderFont;
 };
 
 constexpr std::array<ControlDef, 10> controls(const Layout &s)
@@ -56,31 +56,31 @@ constexpr std::array<ControlDef, 10> controls(const Layout &s)
         {.name = "Frame", .kind = K::Frame, .left = 120, .top = 120, .width = 9135, .height = 6615, .tabIndex = 0,
          .caption = "Сечения", .back = kLightPink, .font = s.frameFont},
         {.name = "vopros", .kind = K::Label, .container = "Frame", .left = s.questionLeft, .top = 240, .width = 5775,
-         .height = 1575, .tabIndex = 8, .caption = s.question, .back = kLightPink, .font = kTextFont},
+         .height = 1575, .tabIndex = 8, .caption = s.question, .back = kLightPink, .font = kAvanteFont},
         {.name = "kartinka", .kind = K::PictureBox, .container = "Frame", .left = s.figure.left, .top = s.figure.top,
          .width = s.figure.width, .height = s.figure.height, .tabIndex = t.kartinka, .back = s.figureBack,
          .picture = s.picture},
         {.name = "var1", .kind = K::OptionButton, .container = "Frame", .left = 720, .top = 2040, .width = 4695,
-         .height = 255, .tabIndex = t.var1, .caption = s.options[0], .back = kLightPink, .font = kTextFont,
+         .height = 255, .tabIndex = t.var1, .caption = s.options[0], .back = kLightPink, .font = kAvanteFont,
          .onClick = Handler::recordChoice()},
         {.name = "var2", .kind = K::OptionButton, .container = "Frame", .left = 720, .top = 2880, .width = 4575,
-         .height = 255, .tabIndex = t.var2, .caption = s.options[1], .back = kLightPink, .font = kTextFont,
+         .height = 255, .tabIndex = t.var2, .caption = s.options[1], .back = kLightPink, .font = kAvanteFont,
          .onClick = Handler::recordChoice()},
         {.name = "var3", .kind = K::OptionButton, .container = "Frame", .left = 720, .top = 3720, .width = 4575,
-         .height = 255, .tabIndex = t.var3, .caption = s.options[2], .back = kLightPink, .font = kTextFont,
+         .height = 255, .tabIndex = t.var3, .caption = s.options[2], .back = kLightPink, .font = kAvanteFont,
          .onClick = Handler::recordChoice()},
         {.name = "var4", .kind = K::OptionButton, .container = "Frame", .left = 720, .top = 4560, .width = 4695,
-         .height = 255, .tabIndex = t.var4, .caption = s.options[3], .back = kLightPink, .font = kTextFont,
+         .height = 255, .tabIndex = t.var4, .caption = s.options[3], .back = kLightPink, .font = kAvanteFont,
          .onClick = Handler::recordChoice()},
         {.name = "otvet", .kind = K::CommandButton, .container = "Frame", .left = 360, .top = 5880, .width = 1935,
-         .height = 495, .tabIndex = t.otvet, .caption = "Ответ", .back = kSalmon, .font = kTextFont,
+         .height = 495, .tabIndex = t.otvet, .caption = "Ответ", .back = kSalmon, .font = kAvanteFont,
          .onClick = Handler::checkAnswer()},
         {.name = "exit", .kind = K::CommandButton, .container = "Frame", .left = 2760, .top = 5880, .width = 1935,
-         .height = 495, .tabIndex = t.exit, .caption = "Выход", .back = kSalmon, .font = kTextFont,
+         .height = 495, .tabIndex = t.exit, .caption = "Выход", .back = kSalmon, .font = kAvanteFont,
          .onClick = Handler::end()},
         {.name = "naglav", .kind = K::CommandButton, .container = "Frame", .left = s.naglavLeft, .top = 5880,
          .width = 4095, .height = 495, .tabIndex = 9, .caption = "В главное меню", .back = kSalmon,
-         .font = kTextFont, .onClick = Handler::switchTo("glavnoemenu")},
+         .font = kAvanteFont, .onClick = Handler::switchTo("glavnoemenu")},
     }};
     // clang-format on
 }
@@ -166,7 +166,7 @@ const Question kQuestions[] = {
      {"var4", "левой и задней", kExclaimedPair, kFormavoprosa2Moves}},
     {{.name = "formavoprosa3", .caption = kCaption, .icon = resources::programIcon, .controls = kFormavoprosa3},
      {"var4", "нет таких точек", kPlainPair, kFormavoprosa3Moves}},
-    {{.name = "formavoprosa4", .caption = kCaption, .icon = resources::programIcon, .font = kGroupFont,
+    {{.name = "formavoprosa4", .caption = kCaption, .icon = resources::programIcon, .font = kRewinderFont,
       .controls = kFormavoprosa4},
      {"var1", "YZ   и  A B", kPlainPair, kFormavoprosa4Moves}},
     {{.name = "formavoprosa5", .caption = kCaption, .icon = resources::programIcon, .controls = kFormavoprosa5},

@@ -11,13 +11,13 @@ namespace {
 using shell::ControlDef;
 using shell::FontDef;
 using shell::Handler;
+using shell::kAvanteFont;
 using shell::kLightPink;
+using shell::kRewinderFont;
 using shell::kSalmon;
 using K = shell::ControlKind;
 
 constexpr const char *kCaption = "Вопросы верно-неверно";
-constexpr FontDef kGroupFont{"a_Rewinder", 9, 700, 204};
-constexpr FontDef kTextFont{"a_AvanteTitlerCpsUpC", 8.25, 700, 204};
 constexpr FontDef kScreenFont{};  // none of its own: the group box takes the screen's
 
 // Tab places of the controls whose order differs between screens; the group
@@ -39,7 +39,7 @@ struct Layout {
     const char *statements;
     Buttons buttons;
     Tabs tabs = kExitFirst;
-    FontDef frameFont = kGroupFont;
+    FontDef frameFont = kRewinderFont;
 };
 
 constexpr std::array<ControlDef, 9> controls(const Layout &s)
@@ -51,27 +51,27 @@ constexpr std::array<ControlDef, 9> controls(const Layout &s)
         {.name = "Frame1", .kind = K::Frame, .left = 120, .top = 120, .width = 9135, .height = 6615, .tabIndex = 0,
          .caption = "Какое из утверждений является верным?", .back = kLightPink, .font = s.frameFont},
         {.name = "chast1vopros1", .kind = K::Label, .container = "Frame1", .left = 120, .top = 360, .width = 8775,
-         .height = 1815, .tabIndex = t.statements, .caption = s.statements, .back = kLightPink, .font = kTextFont},
+         .height = 1815, .tabIndex = t.statements, .caption = s.statements, .back = kLightPink, .font = kAvanteFont},
         {.name = "var1", .kind = K::OptionButton, .container = "Frame1", .left = 240, .top = 2640, .width = 1935,
-         .height = 255, .tabIndex = t.var1, .caption = "1ое", .back = kLightPink, .font = kTextFont,
+         .height = 255, .tabIndex = t.var1, .caption = "1ое", .back = kLightPink, .font = kAvanteFont,
          .onClick = Handler::recordChoice()},
         {.name = "var2", .kind = K::OptionButton, .container = "Frame1", .left = 240, .top = 3240, .width = 1815,
-         .height = 375, .tabIndex = t.var2, .caption = "2ое", .back = kLightPink, .font = kTextFont,
+         .height = 375, .tabIndex = t.var2, .caption = "2ое", .back = kLightPink, .font = kAvanteFont,
          .onClick = Handler::recordChoice()},
         {.name = "var3", .kind = K::OptionButton, .container = "Frame1", .left = 240, .top = 3840, .width = 1935,
-         .height = 495, .tabIndex = t.var3, .caption = "3ье", .back = kLightPink, .font = kTextFont,
+         .height = 495, .tabIndex = t.var3, .caption = "3ье", .back = kLightPink, .font = kAvanteFont,
          .onClick = Handler::recordChoice()},
         {.name = "var4", .kind = K::OptionButton, .container = "Frame1", .left = 240, .top = 4560, .width = 2295,
-         .height = 255, .tabIndex = t.var4, .caption = "4ое", .back = kLightPink, .font = kTextFont,
+         .height = 255, .tabIndex = t.var4, .caption = "4ое", .back = kLightPink, .font = kAvanteFont,
          .onClick = Handler::recordChoice()},
         {.name = "otvet", .kind = K::CommandButton, .container = "Frame1", .left = b.otvet, .top = b.top, .width = 2295,
-         .height = 735, .tabIndex = t.otvet, .caption = "Oтвет", .back = kSalmon, .font = kTextFont,
+         .height = 735, .tabIndex = t.otvet, .caption = "Oтвет", .back = kSalmon, .font = kAvanteFont,
          .onClick = Handler::checkAnswer()},
         {.name = "exit", .kind = K::CommandButton, .container = "Frame1", .left = b.exit, .top = b.top, .width = 2295,
-         .height = 735, .tabIndex = t.exit, .caption = "Выход", .back = kSalmon, .font = kTextFont,
+         .height = 735, .tabIndex = t.exit, .caption = "Выход", .back = kSalmon, .font = kAvanteFont,
          .onClick = Handler::end()},
         {.name = "glavn", .kind = K::CommandButton, .container = "Frame1", .left = b.glavn, .top = b.top, .width = 3135,
-         .height = 735, .tabIndex = 8, .caption = "В главное меню", .back = kSalmon, .font = kTextFont,
+         .height = 735, .tabIndex = 8, .caption = "В главное меню", .back = kSalmon, .font = kAvanteFont,
          .onClick = Handler::switchTo("glavnoemenu")},
     }};
     // clang-format on
@@ -156,10 +156,10 @@ const Question kQuestions[] = {
      {"var3", "3ье", kExclaimedPair, kFormavopros1Moves}},
     {{.name = "formavopros2", .caption = kCaption, .icon = resources::programIcon, .controls = kFormavopros2},
      {"var1", "1ое", kExclaimedPair, kFormavopros2Moves}},
-    {{.name = "formavopros3", .caption = kCaption, .icon = resources::programIcon, .font = kGroupFont,
+    {{.name = "formavopros3", .caption = kCaption, .icon = resources::programIcon, .font = kRewinderFont,
       .controls = kFormavopros3},
      {"var1", "1ое", kExclaimedPair, kFormavopros3Moves}},
-    {{.name = "formavopros4", .caption = kCaption, .icon = resources::programIcon, .font = kGroupFont,
+    {{.name = "formavopros4", .caption = kCaption, .icon = resources::programIcon, .font = kRewinderFont,
       .controls = kFormavopros4},
      {"var2", "2ое", kExclaimedPair, kFormavopros4Moves}},
     {{.name = "formavopros5", .caption = kCaption, .icon = resources::programIcon, .controls = kFormavopros5},

@@ -1,12 +1,137 @@
 #include "resources/figure.h"
 #include "resources/pictures.h"
+#include "resources/tetrahedron.h"
 
 namespace tetrasec::resources {
 
 namespace {
 
-// Blank until the figure is drawn.
-const Figure kFigure{QSize(206, 215), {}};
+using Edge = Tetrahedron::Edge;
+using Vertex = Tetrahedron::Vertex;
+using Letter = Tetrahedron::Letter;
+
+// The tetrahedron at about 0.92 of the task figure's size. Each edge runs from
+// the pixel beside one marker to the pixel beside the other, except AC, whose
+// last dash is cut short at x 171; AC first, so that DB crosses it unbroken.
+constexpr Edge kEdges[] = {
+    {"AC", QPoint(16, 132), QPoint(171, 181), true},
+    {"DA", QPoint(73, 28), QPoint(15, 129)},
+    {"DC", QPoint(76, 28), QPoint(175, 181)},
+    {"AB", QPoint(15, 133), QPoint(73, 181)},
+    {"BC", QPoint(77, 182), QPoint(173, 183)},
+    {"DB", QPoint(75, 28), QPoint(75, 179)},
+};
+constexpr Dashes kDashes{.first = 20, .on = 3, .off = 3};
+
+// C is a plus in a diamond ring; B's round dot has one red pixel more on top.
+constexpr QPoint kBExtra[] = {QPoint(75, 181)};
+constexpr QPoint kCExtra[] = {QPoint(176, 182), QPoint(176, 184)};
+constexpr Vertex kVertices[] = {
+    {'D', {QRect(74, 25, 2, 2)}},
+    {'A', {QRect(13, 131, 2, 2)}},
+    {'B', {QRect(74, 182, 2, 2), kBExtra}},
+    {'C', {QRect(175, 183, 3, 1), kCExtra}},
+};
+
+// Bold capitals with a forward slant, 11 pixels tall.
+constexpr std::string_view kD[] = {
+    "..######..",
+    "..#######.",
+    "..###..###",
+    "..###...##",
+    ".###...##.",
+    ".###...##.",
+    ".###...##.",
+    ".###...##.",
+    "###..###..",
+    "#######...",
+    "######....",
+};
+constexpr std::string_view kM[] = {
+    "..###.....###",
+    "..####...####",
+    "..####...####",
+    "..##.##.##.##",
+    ".##.##.##.##.",
+    ".##..###..##.",
+    ".##..###..##.",
+    ".##...#...##.",
+    "##.......##..",
+    "##.......##..",
+    "##.......##..",
+};
+constexpr std::string_view kN[] = {
+    "..###...##",
+    "..###...##",
+    "..####..##",
+    "..####..##",
+    ".##.##.##.",
+    ".##.##.##.",
+    ".##..####.",
+    ".##..####.",
+    "##...###..",
+    "##...###..",
+    "##....##..",
+};
+constexpr std::string_view kA[] = {
+    "......###.",
+    "......###.",
+    ".....####.",
+    ".....#####",
+    "....##.###",
+    "...##..###",
+    "..##...###",
+    ".#########",
+    ".#########",
+    "##.....###",
+    "##.....###",
+};
+constexpr std::string_view kB[] = {
+    "..#######.",
+    "..########",
+    "..###..###",
+    "..###..###",
+    ".#######..",
+    ".#######..",
+    ".###..###.",
+    ".###..###.",
+    "###..###..",
+    "########..",
+    "#######...",
+};
+constexpr std::string_view kC[] = {
+    ".....#####",
+    "...#######",
+    "..###...##",
+    "..###.....",
+    ".###......",
+    ".###......",
+    ".###......",
+    ".###......",
+    "###..##...",
+    ".######...",
+    "..####....",
+};
+constexpr Letter kLetters[] = {
+    {'D', {QPoint(83, 13), kD, colour::nearBlack}},
+    {'A', {QPoint(8, 139), kA, colour::nearBlack}},
+    {'B', {QPoint(83, 189), kB, colour::nearBlack}},
+    {'C', {QPoint(184, 190), kC, colour::nearBlack}},
+};
+
+const Tetrahedron kTetrahedron{kEdges, kDashes, colour::navy, kVertices, kLetters};
+
+// M on the face ABD, its letter over DB; N, a plus like C, on the face BCD.
+constexpr QPoint kNExtra[] = {QPoint(114, 146), QPoint(114, 148)};
+constexpr Layer kLayers[] = {
+    Solid{&kTetrahedron},
+    Ringed{QRect(58, 83, 2, 2)},
+    Ringed{QRect(113, 147, 3, 1), kNExtra},
+    Bitmap{QPoint(66, 90), kM, colour::nearBlack},
+    Bitmap{QPoint(122, 154), kN, colour::nearBlack},
+};
+
+const Figure kFigure{QSize(206, 215), kLayers};
 
 }
 

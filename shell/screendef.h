@@ -41,6 +41,10 @@ struct FontDef {
 };
 
 inline constexpr FontDef kDefaultFont{"MS Sans Serif", 8.25, 400, 204};
+// The two faces that most controls name: group box captions and the worked
+// example's buttons; options, question buttons and text labels.
+inline constexpr FontDef kRewinderFont{"a_Rewinder", 9, 700, 204};
+inline constexpr FontDef kAvanteFont{"a_AvanteTitlerCpsUpC", 8.25, 700, 204};
 
 enum class ControlKind { CommandButton, OptionButton, Label, Frame, Image, PictureBox };
 enum class Border { None, Single };

@@ -81,7 +81,7 @@ constexpr Box kLastExitAt{3480, 6120, 1815, 615};
 constexpr ControlDef button(const char *name, Box at, const char *caption, Handler onClick)
 {
     return {.name = name, .kind = K::CommandButton, .left = at.left, .top = at.top, .width = at.width,
-            .height = at.height, .caption = caption, .back = kSalmon, .font = kButtonFont, .onClick = onClick};
+            .height = at.height, .caption = caption, .back = kSalmon, .font = shell::kRewinderFont, .onClick = onClick};
 }
 
 constexpr ControlDef nazad(const Step &s, Box at)
@@ -113,7 +113,7 @@ constexpr ControlDef explanation(const Step &s)
 {
     const Box at = s.explanationAt;
     return {.name = "Label1", .kind = K::Label, .left = at.left, .top = at.top, .width = at.width,
-            .height = at.height, .caption = s.explanation, .back = kInactiveBorder, .font = kTextFont,
+            .height = at.height, .caption = s.explanation, .back = kInactiveBorder, .font = shell::kAvanteFont,
             .border = Border::Single};
 }
 
