@@ -239,6 +239,10 @@ void TstRealWindow::endOfTest2LeavesTaskScreenOnTopAndActive()
         QVERIFY(QTest::qWaitForWindowExposed(&task));
         QTRY_COMPARE(activeWindow(), task.winId());
         QTRY_VERIFY2(stacking().indexOf(task.winId()) > stacking().indexOf(menu.winId()), round);
+        QTRY_COMPARE(QApplication::activeWindow(), &task);
+        // It stays so once the window manager has settled.
+        QTest::qWait(300);
+        QCOMPARE(activeWindow(), task.winId());
         QCOMPARE(QApplication::activeWindow(), &task);
         // The next round starts with the task screen still up.
         r.show("formavopros6");
