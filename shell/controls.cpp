@@ -235,8 +235,10 @@ void ImageView::mouseReleaseEvent(QMouseEvent *event)
 // ---- PictureBox ------------------------------------------------------------
 
 PictureBox::PictureBox(const QImage &picture, const QColor &back, QWidget *parent)
-    : QWidget(parent), m_picture(picture), m_back(back)
+    : QLabel(parent), m_picture(picture), m_back(back)
 {
+    // Read as a graphic by assistive technology, as an image is.
+    setPixmap(QPixmap::fromImage(picture));
     setFocusPolicy(Qt::StrongFocus);
 }
 

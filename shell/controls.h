@@ -83,7 +83,7 @@ private:
 
 // A sunken 2 px box, its inside filled and its picture clipped to the inside.
 // It takes the focus in tab order but shows no focus mark.
-class PictureBox : public QWidget {
+class PictureBox : public QLabel {
     Q_OBJECT
 public:
     PictureBox(const QImage &picture, const QColor &back, QWidget *parent);

@@ -1,77 +1,22 @@
 #include "quiz/questions.h"
 #include "resources/pictures.h"
-#include "shell/builder.h"
 #include "shell/controls.h"
-#include "shell/look.h"
+#include "tests/quiz/questionfacts.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QGroupBox>
-#include <QLabel>
 #include <QTest>
-
-#include <map>
-#include <memory>
 
 using namespace tetrasec;
 using namespace tetrasec::shell;
+using namespace questionfacts;
 
 namespace {
 
-enum class Match { Equals, Contains, EndsWith, Lacks };
-
-QString textOf(const QWidget *w)
-{
-    if (auto *label = qobject_cast<const QLabel *>(w))
-        return label->text();
-    if (auto *button = qobject_cast<const QAbstractButton *>(w))
-        return button->text();
-    if (auto *frame = qobject_cast<const QGroupBox *>(w))
-        return frame->title();
-    return {};
-}
-
-// Code points in hex, so that a look-alike letter shows in a failure.
-QString codePoints(const QString &s)
-{
-    QStringList out;
-    for (char32_t c : s.toUcs4())
-        out << QString::number(uint(c), 16);
-    return out.join(' ');
-}
-
 using FigureFn = QImage (*)();
-// The controls that can take the focus, in focus-chain order from the first focus.
-QStringList focusChain(const Screen &s)
-{
-    QStringList out;
-    QWidget *first = s.focusOnShow();
-    QWidget *w = first;
-    do {
-        if (s.controls().contains(w) && w->focusPolicy() != Qt::NoFocus)
-            out << w->objectName();
-        w = w->nextInFocusChain();
-    } while (w && w != first);
-    return out;
-}
-
-// The keyboard's stops: a run of options is one stop, at its first option.
-QStringList tabStops(const QStringList &order)
-{
-    QStringList out;
-    for (const QString &name : order)
-        if (!(name.startsWith("var") && !out.isEmpty() && out.last().startsWith("var")))
-            out << name;
-    return out;
-}
-
 const FigureFn kFigures[] = {resources::question1Figure, resources::question2Figure, resources::question3Figure,
                              resources::question4Figure, resources::question5Figure, resources::question6Figure,
                              resources::question7Figure};
 
 }
-
-Q_DECLARE_METATYPE(Match)
 
 class TstTest1 : public QObject {
     Q_OBJECT
@@ -92,22 +37,18 @@ private slots:
 
 private:
     Screen &screen(const QString &name) { return *screens.at(name); }
-    std::map<QString, std::unique_ptr<Screen>> screens;
+    Screens screens;
 };
 
 void TstTest1::initTestCase()
 {
     QCOMPARE(quiz::test1Questions().size(), std::size_t(7));
-    for (const quiz::Question &q : quiz::test1Questions())
-        screens[QString::fromLatin1(q.screen.name)] = buildScreen(q.screen);
+    screens = buildScreens(quiz::test1Questions());
 }
 
 void TstTest1::exactTexts_data()
 {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<Match>("match");
-    QTest::addColumn<QString>("expected");
+    textColumns();
 
     QTest::newRow("q1 ellipsis is one character") << "formavoprosa1" << "vopros" << Match::Contains
                                                   << QStringLiteral(u" \u2026. \u0433");
@@ -171,40 +112,17 @@ void TstTest1::exactTexts_data()
 
 void TstTest1::exactTexts()
 {
-    QFETCH(QString, screen);
-    QFETCH(QString, control);
-    QFETCH(Match, match);
-    QFETCH(QString, expected);
-    QWidget *w = this->screen(screen).control(control);
-    QVERIFY(w);
-    const QString text = textOf(w);
-    const QString why = codePoints(text) + " / " + codePoints(expected);
-    switch (match) {
-    case Match::Equals:
-        QCOMPARE(codePoints(text), codePoints(expected));
-        break;
-    case Match::Contains:
-        QVERIFY2(text.contains(expected), qPrintable(why));
-        break;
-    case Match::EndsWith:
-        QVERIFY2(text.endsWith(expected), qPrintable(why));
-        break;
-    case Match::Lacks:
-        QVERIFY2(!text.contains(expected), qPrintable(why));
-        break;
-    }
+    checkTextRow(screens);
 }
 
 void TstTest1::answerButtonIsCyrillicEverywhere()
 {
-    for (auto &[name, s] : screens)
-        QCOMPARE(codePoints(textOf(s->control("otvet"))), codePoints(QStringLiteral(u"\u041e\u0442\u0432\u0435\u0442")));
+    checkAnswerButtons(screens, QStringLiteral(u"\u041e\u0442\u0432\u0435\u0442"));
 }
 
 void TstTest1::firstFocus_data()
 {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("control");
+    firstFocusColumns();
     QTest::newRow("q1") << "formavoprosa1" << "var4";
     QTest::newRow("q2") << "formavoprosa2" << "var4";
     for (int i = 3; i <= 7; ++i)
@@ -213,25 +131,12 @@ void TstTest1::firstFocus_data()
 
 void TstTest1::firstFocus()
 {
-    QFETCH(QString, screen);
-    QFETCH(QString, control);
-    Screen &s = this->screen(screen);
-    QCOMPARE(s.focusOnShow(), s.control(control));
-
-    s.show();
-    QApplication::setActiveWindow(&s);
-    QVERIFY(QTest::qWaitForWindowActive(&s));
-    QCOMPARE(QApplication::focusWidget(), s.control(control));
-    // Having the focus chooses nothing.
-    for (const char *option : {"var1", "var2", "var3", "var4"})
-        QVERIFY(!qobject_cast<QAbstractButton *>(s.control(option))->isChecked());
-    s.hide();
+    checkFirstFocusRow(screens);
 }
 
 void TstTest1::tabOrder_data()
 {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QStringList>("order");
+    tabOrderColumns();
     const QStringList optionsFirst{"var4", "var3", "var2", "var1", "exit", "otvet", "kartinka", "naglav"};
     const QStringList figureFirst{"kartinka", "otvet", "exit", "var1", "var2", "var3", "var4", "naglav"};
     QTest::newRow("q1") << "formavoprosa1" << optionsFirst;
@@ -245,23 +150,7 @@ void TstTest1::tabOrder_data()
 // group of options, and passes over the label and the group box.
 void TstTest1::tabOrder()
 {
-    QFETCH(QString, screen);
-    QFETCH(QStringList, order);
-    Screen &s = this->screen(screen);
-    QCOMPARE(focusChain(s), order);
-
-    s.show();
-    QApplication::setActiveWindow(&s);
-    QVERIFY(QTest::qWaitForWindowActive(&s));
-    QCOMPARE(QApplication::focusWidget(), s.control(order.first()));
-    const QStringList stops = tabStops(order);
-    QStringList visited{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < stops.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget()->objectName();
-    }
-    s.hide();
-    QCOMPARE(visited, stops + QStringList{stops.first()});
+    checkTabOrderRow(screens);
 }
 
 void TstTest1::groupBoxFontFromTheScreen()
@@ -269,24 +158,9 @@ void TstTest1::groupBoxFontFromTheScreen()
     // Question 4's group box names no font and takes the screen's; it looks like the others.
     const QFont named = makeFont({"a_Rewinder", 9, 700, 204});
     QCOMPARE(named.pixelSize(), 12);
-    for (auto &[name, s] : screens)
-        QVERIFY2(s->control("Frame")->font() == named, qPrintable(name));
-    // Exactly one of the two names the font: the screen on question 4, the group box elsewhere.
-    for (const quiz::Question &q : quiz::test1Questions()) {
-        const bool fromScreen = qstrcmp(q.screen.name, "formavoprosa4") == 0;
-        QCOMPARE(q.screen.font.isSet(), fromScreen);
-        for (const ControlDef &c : q.screen.controls)
-            if (c.kind == ControlKind::Frame)
-                QCOMPARE(c.font.isSet(), !fromScreen);
-    }
-
-    // The screen font reaches no other control.
-    Screen &q3 = screen("formavoprosa3");
-    Screen &q4 = screen("formavoprosa4");
-    for (const char *c : {"vopros", "var1", "var2", "var3", "var4", "otvet", "exit", "naglav"}) {
-        QVERIFY2(q4.control(c)->font() == q3.control(c)->font(), c);
-        QCOMPARE(q4.control(c)->font().pixelSize(), 11);
-    }
+    checkHeadingFont(screens, quiz::test1Questions(), named,
+                     {"Frame", {"formavoprosa4"}, "formavoprosa3",
+                      {"vopros", "var1", "var2", "var3", "var4", "otvet", "exit", "naglav"}});
 }
 
 void TstTest1::figureShowsItsTopLeftPart_data()

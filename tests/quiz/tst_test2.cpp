@@ -1,66 +1,13 @@
 #include "quiz/questions.h"
-#include "shell/builder.h"
-#include "shell/look.h"
+#include "tests/quiz/questionfacts.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QGroupBox>
-#include <QLabel>
 #include <QTest>
-
-#include <map>
-#include <memory>
 
 using namespace tetrasec;
 using namespace tetrasec::shell;
+using namespace questionfacts;
 
 namespace {
-
-enum class Match { Equals, Contains, EndsWith };
-
-QString textOf(const QWidget *w)
-{
-    if (auto *label = qobject_cast<const QLabel *>(w))
-        return label->text();
-    if (auto *button = qobject_cast<const QAbstractButton *>(w))
-        return button->text();
-    if (auto *frame = qobject_cast<const QGroupBox *>(w))
-        return frame->title();
-    return {};
-}
-
-// Code points in hex, so that a look-alike letter shows in a failure.
-QString codePoints(const QString &s)
-{
-    QStringList out;
-    for (char32_t c : s.toUcs4())
-        out << QString::number(uint(c), 16);
-    return out.join(' ');
-}
-
-// The controls that can take the focus, in focus-chain order from the first focus.
-QStringList focusChain(const Screen &s)
-{
-    QStringList out;
-    QWidget *first = s.focusOnShow();
-    QWidget *w = first;
-    do {
-        if (s.controls().contains(w) && w->focusPolicy() != Qt::NoFocus)
-            out << w->objectName();
-        w = w->nextInFocusChain();
-    } while (w && w != first);
-    return out;
-}
-
-// The keyboard's stops: a run of options is one stop, at its first option.
-QStringList tabStops(const QStringList &order)
-{
-    QStringList out;
-    for (const QString &name : order)
-        if (!(name.startsWith("var") && !out.isEmpty() && out.last().startsWith("var")))
-            out << name;
-    return out;
-}
 
 QString screenName(int question)
 {
@@ -68,8 +15,6 @@ QString screenName(int question)
 }
 
 }
-
-Q_DECLARE_METATYPE(Match)
 
 class TstTest2 : public QObject {
     Q_OBJECT
@@ -90,22 +35,18 @@ private slots:
 
 private:
     Screen &screen(const QString &name) { return *screens.at(name); }
-    std::map<QString, std::unique_ptr<Screen>> screens;
+    Screens screens;
 };
 
 void TstTest2::initTestCase()
 {
     QCOMPARE(quiz::test2Questions().size(), std::size_t(6));
-    for (const quiz::Question &q : quiz::test2Questions())
-        screens[QString::fromLatin1(q.screen.name)] = buildScreen(q.screen);
+    screens = buildScreens(quiz::test2Questions());
 }
 
 void TstTest2::exactTexts_data()
 {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<Match>("match");
-    QTest::addColumn<QString>("expected");
+    textColumns();
 
     // A digit and two Cyrillic letters: no Latin o or e.
     QTest::newRow("var1") << "formavopros1" << "var1" << Match::Equals << QStringLiteral(u"1\u043e\u0435");
@@ -127,32 +68,13 @@ void TstTest2::exactTexts_data()
 
 void TstTest2::exactTexts()
 {
-    QFETCH(QString, screen);
-    QFETCH(QString, control);
-    QFETCH(Match, match);
-    QFETCH(QString, expected);
-    QWidget *w = this->screen(screen).control(control);
-    QVERIFY(w);
-    const QString text = textOf(w);
-    const QString why = codePoints(text) + " / " + codePoints(expected);
-    switch (match) {
-    case Match::Equals:
-        QCOMPARE(codePoints(text), codePoints(expected));
-        break;
-    case Match::Contains:
-        QVERIFY2(text.contains(expected), qPrintable(why));
-        break;
-    case Match::EndsWith:
-        QVERIFY2(text.endsWith(expected), qPrintable(why));
-        break;
-    }
+    checkTextRow(screens);
 }
 
 void TstTest2::answerButtonStartsWithLatinO()
 {
     // Not the Cyrillic "Ответ" of the first test.
-    for (auto &[name, s] : screens)
-        QCOMPARE(codePoints(textOf(s->control("otvet"))), codePoints(QStringLiteral(u"O\u0442\u0432\u0435\u0442")));
+    checkAnswerButtons(screens, QStringLiteral(u"O\u0442\u0432\u0435\u0442"));
 }
 
 void TstTest2::fourNumberedStatements_data()
@@ -179,8 +101,7 @@ void TstTest2::fourNumberedStatements()
 
 void TstTest2::firstFocus_data()
 {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("control");
+    firstFocusColumns();
     QTest::newRow("q1") << screenName(1) << "var1";
     for (int i = 2; i <= 6; ++i)
         QTest::addRow("q%d", i) << screenName(i) << "exit";
@@ -188,25 +109,12 @@ void TstTest2::firstFocus_data()
 
 void TstTest2::firstFocus()
 {
-    QFETCH(QString, screen);
-    QFETCH(QString, control);
-    Screen &s = this->screen(screen);
-    QCOMPARE(s.focusOnShow(), s.control(control));
-
-    s.show();
-    QApplication::setActiveWindow(&s);
-    QVERIFY(QTest::qWaitForWindowActive(&s));
-    QCOMPARE(QApplication::focusWidget(), s.control(control));
-    // Having the focus chooses nothing.
-    for (const char *option : {"var1", "var2", "var3", "var4"})
-        QVERIFY(!qobject_cast<QAbstractButton *>(s.control(option))->isChecked());
-    s.hide();
+    checkFirstFocusRow(screens);
 }
 
 void TstTest2::tabOrder_data()
 {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QStringList>("order");
+    tabOrderColumns();
     QTest::newRow("q1") << screenName(1) << QStringList{"var1", "var2", "var3", "var4", "otvet", "exit", "glavn"};
     for (int i = 2; i <= 6; ++i)
         QTest::addRow("q%d", i) << screenName(i)
@@ -218,23 +126,7 @@ void TstTest2::tabOrder_data()
 // group of options, and passes over the statements and the group box.
 void TstTest2::tabOrder()
 {
-    QFETCH(QString, screen);
-    QFETCH(QStringList, order);
-    Screen &s = this->screen(screen);
-    QCOMPARE(focusChain(s), order);
-
-    s.show();
-    QApplication::setActiveWindow(&s);
-    QVERIFY(QTest::qWaitForWindowActive(&s));
-    QCOMPARE(QApplication::focusWidget(), s.control(order.first()));
-    const QStringList stops = tabStops(order);
-    QStringList visited{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < stops.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget()->objectName();
-    }
-    s.hide();
-    QCOMPARE(visited, stops + QStringList{stops.first()});
+    checkTabOrderRow(screens);
 }
 
 void TstTest2::groupBoxFontFromTheScreen()
@@ -243,24 +135,9 @@ void TstTest2::groupBoxFontFromTheScreen()
     // all six headings look alike.
     const QFont named = makeFont({"a_Rewinder", 9, 700, 204});
     QCOMPARE(named.pixelSize(), 12);
-    for (auto &[name, s] : screens)
-        QVERIFY2(s->control("Frame1")->font() == named, qPrintable(name));
-    // Exactly one of the two names the font: the screen on questions 3 and 4, the group box elsewhere.
-    for (const quiz::Question &q : quiz::test2Questions()) {
-        const QString name = QString::fromLatin1(q.screen.name);
-        const bool fromScreen = name == screenName(3) || name == screenName(4);
-        QCOMPARE(q.screen.font.isSet(), fromScreen);
-        for (const ControlDef &c : q.screen.controls)
-            if (c.kind == ControlKind::Frame)
-                QCOMPARE(c.font.isSet(), !fromScreen);
-    }
-
-    // The screen font reaches no other control.
-    for (int i : {3, 4})
-        for (const char *c : {"chast1vopros1", "var1", "var2", "var3", "var4", "otvet", "exit", "glavn"}) {
-            QVERIFY2(screen(screenName(i)).control(c)->font() == screen(screenName(2)).control(c)->font(), c);
-            QCOMPARE(screen(screenName(i)).control(c)->font().pixelSize(), 11);
-        }
+    checkHeadingFont(screens, quiz::test2Questions(), named,
+                     {"Frame1", {screenName(3), screenName(4)}, screenName(2),
+                      {"chast1vopros1", "var1", "var2", "var3", "var4", "otvet", "exit", "glavn"}});
 }
 
 QTEST_MAIN(TstTest2)

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QSignalSpy>
+#include <QAccessible>
 #include <QTest>
 
 using namespace tetrasec::shell;
@@ -70,6 +71,7 @@ private slots:
     void clicksReportTheirRecord();
     void optionReportsOnlyWhenSelected();
     void looks();
+    void picturesReadAsGraphics();
     void labelReportsCutText_data();
     void labelReportsCutText();
 
@@ -251,6 +253,17 @@ void TstBuilder::looks()
     QCOMPARE(at("Frame", QPoint(150, 2)), QColor(0xFF, 0xC0, 0xC0));
     QVERIFY(at("Frame", QPoint(3, edge)) != QColor(0xFF, 0xC0, 0xC0));
     QVERIFY(at("Frame", QPoint(150, edge)) != QColor(0xFF, 0xC0, 0xC0));
+}
+
+// Assistive technology reads the pictures as graphics, the focusable picture box too.
+void TstBuilder::picturesReadAsGraphics()
+{
+    for (const char *name : {"img", "pic"}) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w(name));
+        QVERIFY2(a, name);
+        QCOMPARE(a->role(), QAccessible::Graphic);
+    }
+    QVERIFY(QAccessible::queryAccessibleInterface(w("pic"))->state().focusable);
 }
 
 void TstBuilder::labelReportsCutText_data()
