@@ -3,9 +3,11 @@
 // then the steady state with Google Benchmark.
 #include "app/catalogue.h"
 #include "shell/builder.h"
+#include "shell/look.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,6 +25,13 @@ void firstShow(const tetrasec::shell::ScreenDef &def)
 
 void coldFirstShows(const tetrasec::shell::Catalogue &c)
 {
+    // The process's one-time font set-up, which would otherwise fall on the first screen.
+    QElapsedTimer fonts;
+    fonts.start();
+    for (const char *face : {"MS Sans Serif", "a_Rewinder", "a_AvanteTitlerCpsUpC", "a_AvanteBsNr", "a_Alterna"})
+        benchmark::DoNotOptimize(QFontMetrics(tetrasec::shell::makeFont({face, 9, 700, 204})).height());
+    std::printf("font set-up %.2f ms\n", double(fonts.nsecsElapsed()) / 1e6);
+
     std::vector<double> ms;
     std::printf("%-16s %10s\n", "screen (cold)", "ms");
     for (const tetrasec::shell::ScreenDef *def : c.screens) {
