@@ -2,7 +2,8 @@
 
 // Checks shared by the tests of the construction-step figures: lines followed
 // along their course, letters fitted to their boxes, one figure drawn over
-// another, and the tetrahedron's vertex dots at an offset.
+// another, and the tetrahedron's vertex dots at an offset. Each check returns
+// an empty string when the fact holds, else what is wrong, for VERIFY_FACT.
 #include "tests/resources/figurefacts.h"
 
 #include <QImage>
@@ -11,11 +12,14 @@
 #include <QPointF>
 #include <QSet>
 #include <QString>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace pixels {
 
@@ -35,11 +39,72 @@ inline QList<VertexDot> vertexDotsAt(QPoint offset) {
             {"C", square(189, 197)}};
 }
 
+// A row a vertex dot, moved by `offset`, in the column "centre" (the dot's pixels).
+inline void vertexDotRows(QPoint offset) {
+    QTest::addColumn<QList<QPoint>>("centre");
+    for (const VertexDot &v : vertexDotsAt(offset))
+        QTest::newRow(v.name) << v.centre;
+}
+
+// The current row of vertexDotRows: a red dot ringed in near-black.
+inline QString vertexDotOfRow(const QImage &image) {
+    QFETCH(QList<QPoint>, centre);
+    return ringedMarker(image, centre, red);
+}
+
+// The opaque canvas of a figure drawn once: `size`, and every call hands out the
+// same image; with `inkWithin`, nothing but white outside it.
+inline QString canvasOf(QImage (*figure)(), QSize size, const QRect &inkWithin = {}) {
+    const QImage image = figure();
+    if (image.size() != size)
+        return QString("%1 x %2").arg(image.width()).arg(image.height());
+    if (image.hasAlphaChannel())
+        return "has an alpha channel";
+    if (figure().cacheKey() != image.cacheKey())
+        return "drawn again on the second call";
+    if (!inkWithin.isNull() && !inkWithin.contains(extentOf(image)))
+        return "ink outside " + at(inkWithin.topLeft()) + "-" + at(inkWithin.bottomRight());
+    return {};
+}
+
+// The middle of a box of pixels.
+inline QPointF centreOf(const QRect &box) {
+    return QPointF((box.left() + box.right()) / 2.0, (box.top() + box.bottom()) / 2.0);
+}
+
 // Distance of p from the whole straight line through a and b.
 inline double distanceToLine(QPointF p, QPointF a, QPointF b) {
     const QPointF d = b - a;
     const QPointF v = p - a;
     return std::abs(d.x() * v.y() - d.y() * v.x()) / std::hypot(d.x(), d.y());
+}
+
+// `point` lies on the whole straight line through a and b, within `within` pixels.
+inline QString onLine(QPointF point, QPointF a, QPointF b, double within = 2.0) {
+    const double d = distanceToLine(point, a, b);
+    return d <= within ? QString() : QString("%1 off the line").arg(d);
+}
+
+// A stated point and the line through a and b that it lies on.
+struct OnLine {
+    const char *name;
+    QPointF point, a, b;
+};
+
+inline void incidenceRows(std::initializer_list<OnLine> rows) {
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<QPointF>("a");
+    QTest::addColumn<QPointF>("b");
+    for (const OnLine &r : rows)
+        QTest::newRow(r.name) << r.point << r.a << r.b;
+}
+
+// The current row of incidenceRows: the point lies on its line, within 2 pixels.
+inline QString onLineOfRow() {
+    QFETCH(QPointF, point);
+    QFETCH(QPointF, a);
+    QFETCH(QPointF, b);
+    return onLine(point, a, b);
 }
 
 // The course of a line from a to b, stepped along its longer axis: one point a step.
@@ -55,6 +120,13 @@ struct Course {
         return QPointF(a.x() + (b.x() - a.x()) * (s - a.y()) / (b.y() - a.y()), s);
     }
 };
+
+// The course of a line 2 pixels wide put down from pixel `from` to pixel `to`: the
+// pen is centred half a pixel right of and below the pixel it is put down on.
+inline Course penCourse(QPoint from, QPoint to) {
+    const QPointF half(0.5, 0.5);
+    return Course{QPointF(from) + half, QPointF(to) + half};
+}
 
 // A pixel of colour c within `reach` of the course at step s (across the course).
 inline bool hasNear(const QImage &image, const Course &course, int s, QRgb c, double reach) {
@@ -126,6 +198,68 @@ inline int runAcross(const QImage &image, const Course &course, int s, QRgb c) {
     return hi - lo + 1;
 }
 
+// The line of colour c along `course` from end pixel `first` to end pixel `last`:
+// both ends c, c within `reach` at every step between (where the pixel on the
+// course is not one of the colours `over`), and none `beyond` steps past either end.
+inline QString endToEnd(const QImage &image, const Course &course, QPoint first, QPoint last, QRgb c, double reach,
+                        const QSet<QRgb> &over, int beyond) {
+    for (const QPoint &end : {first, last})
+        if (!image.valid(end) || image.pixel(end) != c)
+            return "no end pixel at " + at(end);
+    const int from = course.alongX() ? first.x() : first.y();
+    const int to = course.alongX() ? last.x() : last.y();
+    QString fault = drawnAlong(image, course, from, to, c, reach, over);
+    if (!fault.isEmpty())
+        return fault;
+    const int dir = to > from ? 1 : -1;
+    for (int s : {from - beyond * dir, to + beyond * dir})
+        if (fault = clearAlong(image, course, s, s, c, reach); !fault.isEmpty())
+            return "beyond the end: " + fault;
+    return {};
+}
+
+// The line of colour c along `course` is about 2 pixels wide across its slope (1.5
+// to 3) at every `stride`-th step from `from` to `to`, and at least `atLeast` steps
+// are measured. Steps where a pixel of one of the colours `over` (other than c) lies
+// within 3 pixels of the course, or for whose point on the course `skip` holds, are
+// passed over.
+inline QString aboutTwoWide(const QImage &image, const Course &course, QRgb c, int from, int to, int stride,
+                            const QSet<QRgb> &over, int atLeast,
+                            const std::function<bool(QPointF)> &skip = {}) {
+    const QPointF d = course.b - course.a;
+    const double factor = (course.alongX() ? std::abs(d.x()) : std::abs(d.y())) / std::hypot(d.x(), d.y());
+    int measured = 0;
+    for (int s = from; s <= to; s += stride) {
+        const QPointF p = course.at(s);
+        if (skip && skip(p))
+            continue;
+        bool covered = false;
+        for (int o = -3; o <= 3; ++o) {
+            const QPoint q = course.alongX() ? QPoint(s, int(p.y()) + o) : QPoint(int(p.x()) + o, s);
+            covered = covered || (image.pixel(q) != c && over.contains(image.pixel(q)));
+        }
+        if (covered)
+            continue;
+        const double width = runAcross(image, course, s, c) * factor;
+        if (width < 1.5 || width > 3.0)
+            return QString("%1 wide at step %2").arg(width).arg(s);
+        ++measured;
+    }
+    if (measured < atLeast)
+        return QString("only %1 steps measured").arg(measured);
+    return {};
+}
+
+// Strokes of colour c in `box` are `width` pixels thick: a solid square of that
+// side fits in them, one of side width + 2 does not.
+inline QString strokesOf(const QImage &image, QRgb c, const QRect &box, int width) {
+    if (!solidSquare(image, c, box, width))
+        return QString("strokes thinner than %1").arg(width);
+    if (solidSquare(image, c, box, width + 2))
+        return QString("strokes %1 thick or more").arg(width + 2);
+    return {};
+}
+
 // A letter of colour c fills `box` exactly: no pixel of c in `window` outside the
 // box (pixels for which `ignore` holds aside), and c on each of the box's four sides.
 inline QString fitsBox(const QImage &image, QRgb c, const QRect &box, const QRect &window,
@@ -150,6 +284,52 @@ inline QString fitsBox(const QImage &image, QRgb c, const QRect &box, const QRec
     return {};
 }
 
+// fitsBox, looking `margin` pixels round the box.
+inline QString fitsBoxWithin(const QImage &image, QRgb c, const QRect &box, int margin,
+                             const std::function<bool(QPoint)> &ignore = {}) {
+    return fitsBox(image, c, box, box.adjusted(-margin, -margin, margin, margin), ignore);
+}
+
+// A named row a box, in the column `column`.
+inline void boxRows(const char *column, std::initializer_list<std::pair<const char *, QRect>> rows) {
+    QTest::addColumn<QRect>(column);
+    for (const auto &[name, box] : rows)
+        QTest::newRow(name) << box;
+}
+
+// A boxed marker: its top-left pixel and the colour of its centre.
+struct BoxedAt {
+    const char *name;
+    QPoint topLeft;
+    QRgb centre = red;
+};
+
+inline void boxedMarkerRows(std::initializer_list<BoxedAt> rows) {
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::addColumn<QRgb>("centre");
+    for (const BoxedAt &r : rows)
+        QTest::newRow(r.name) << r.topLeft << r.centre;
+}
+
+// The current row of boxedMarkerRows.
+inline QString boxedMarkerOfRow(const QImage &image) {
+    QFETCH(QPoint, topLeft);
+    QFETCH(QRgb, centre);
+    return boxedMarker(image, topLeft, centre);
+}
+
+// The pixels a step changes: within `reach` of one of `lines`, or inside one of `boxes`.
+struct Changes {
+    QList<QLineF> lines;
+    QList<QRect> boxes;
+    double reach = 3.0;
+    bool operator()(QPoint p) const {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const QLineF &l) { return distanceToSegment(QPointF(p), l.p1(), l.p2()) <= reach; }) ||
+               std::any_of(boxes.begin(), boxes.end(), [&](const QRect &r) { return r.contains(p); });
+    }
+};
+
 // `later` shows `earlier` unchanged at every pixel for which `changed` does not hold.
 // `earlier` is moved by `offset`; where it does not reach, `later` is white.
 inline QString sameOutside(const QImage &later, const QImage &earlier, QPoint offset,
@@ -163,6 +343,23 @@ inline QString sameOutside(const QImage &later, const QImage &earlier, QPoint of
             const QRgb want = earlier.valid(q) ? earlier.pixel(q) : white;
             if (later.pixel(p) != want)
                 return "differs at " + at(p);
+        }
+    return {};
+}
+
+// Every pixel of `earlier` (moved by `offset`) of one of the colours `kept` is
+// unchanged in `later`, where `later` reaches and `changed` does not hold: what
+// was drawn over the lines stays over the lines that come.
+inline QString keptOver(const QImage &later, const QImage &earlier, QPoint offset, const QSet<QRgb> &kept,
+                        const std::function<bool(QPoint)> &changed = {}) {
+    for (int y = 0; y < earlier.height(); ++y)
+        for (int x = 0; x < earlier.width(); ++x) {
+            const QRgb c = earlier.pixel(x, y);
+            const QPoint p = QPoint(x, y) + offset;
+            if (!kept.contains(c) || !later.rect().contains(p) || (changed && changed(p)))
+                continue;
+            if (later.pixel(p) != c)
+                return "covered at " + at(p);
         }
     return {};
 }

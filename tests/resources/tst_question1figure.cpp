@@ -21,9 +21,6 @@ const QRect letterY = area(136, 202, 150, 220);
 const QRect speckZ = area(47, 167, 49, 171);
 const QRect speckY = area(132, 197, 132, 198);
 
-const QList<QRect> vertexDotAreas = {area(79, 25, 82, 28), area(13, 140, 16, 144), area(79, 195, 82, 198),
-                                 area(188, 196, 191, 199)};
-
 }
 
 class TestQuestion1Figure : public QObject {
@@ -32,46 +29,34 @@ class TestQuestion1Figure : public QObject {
 private slots:
     void canvas() {
         const QImage image = question1Figure();
-        QCOMPARE(image.size(), QSize(450, 233));
-        QCOMPARE(image.format(), QImage::Format_RGB32);
-        QVERIFY(!image.hasAlphaChannel());
-        QCOMPARE(question1Figure().cacheKey(), image.cacheKey());
+        VERIFY_FACT(figureCanvas(image, question1Figure(), QSize(450, 233)));
     }
 
     // The drawing keeps to x 9 to 208, y 13 to 220; the rest is white.
-    void extent() {
-        const QRect drawn = extentOf(question1Figure());
-        QVERIFY2(area(9, 13, 208, 220).contains(drawn),
-                 qPrintable(QString("drawn %1..%2, %3..%4")
-                                .arg(drawn.left()).arg(drawn.right()).arg(drawn.top()).arg(drawn.bottom())));
-    }
+    void extent() { VERIFY_FACT(drawnInside(question1Figure(), area(9, 13, 208, 220))); }
 
     void colours() {
-        const QString wrong =
-            onlyColours(question1Figure(), {white, red, nearBlack, 0xFF080808, 0xFF0C0C0C, navy, black});
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        VERIFY_FACT(onlyColours(question1Figure(), {white, red, nearBlack, 0xFF080808, 0xFF0C0C0C, navy, black}));
     }
 
     // Red only in the dots; black only in the three letters and the two specks.
     void nothingElse() {
         const QImage image = question1Figure();
-        QString wrong = onlyWithin(image, red, QList<QRect>(vertexDotAreas) << dotX << dotZ << dotY);
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-        wrong = onlyWithin(image, black, {letterX, letterZ, letterY, speckZ, speckY});
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        VERIFY_FACT(onlyWithin(image, red, tetrahedronMarkerBoxes() << dotX << dotZ << dotY));
+        VERIFY_FACT(onlyWithin(image, black, {letterX, letterZ, letterY, speckZ, speckY}));
     }
 
     // The tetrahedron of the first test's questions: its vertex dots, and AB
     // starting at (17, 143).
-    void tetrahedron() {
+    void vertexDots_data() { tetrahedronVertexRows(); }
+
+    void vertexDots() {
+        QFETCH(char, vertex);
+        VERIFY_FACT(tetrahedronMarker(question1Figure(), vertex));
+    }
+
+    void edgeABStart() {
         const QImage image = question1Figure();
-        const QList<QList<QPoint>> centres = {
-            cells(area(80, 26, 81, 27)), cells(area(14, 142, 15, 143)) << QPoint(15, 141),
-            cells(area(80, 196, 81, 197)), cells(area(189, 197, 190, 198))};
-        for (const QList<QPoint> &centre : centres) {
-            const QString wrong = ringedMarker(image, centre, red);
-            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-        }
         QCOMPARE(image.pixel(17, 143), navy);
         QCOMPARE(image.pixel(17, 144), white);
     }
@@ -86,8 +71,7 @@ private slots:
     // 4 x 4 red without the corners, whole, although X's letter box reaches into it.
     void pointDots() {
         QFETCH(QRect, box);
-        const QString wrong = disc(question1Figure(), box, red);
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        VERIFY_FACT(disc(question1Figure(), box, red));
     }
 
     void pointLetters_data() {
@@ -102,9 +86,7 @@ private slots:
     void pointLetters() {
         QFETCH(QRect, box);
         const QImage image = question1Figure();
-        QCOMPARE(boundsOf(image, black, box.adjusted(-3, -3, 3, 3)), box);
-        QVERIFY(solidSquare(image, black, box, 3));
-        QVERIFY(!solidSquare(image, black, box, 5));
+        VERIFY_FACT(boldLetter(image, black, box, 3));
     }
 
     void specks_data() {

@@ -5,6 +5,7 @@
 #include <QLineF>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -15,17 +16,8 @@ using namespace pixels;
 
 namespace {
 
-// The w x h box centred on a point (a half: an even size).
-QRect boxAt(QPointF centre, QSize size) {
-    return QRect(int(std::lround(centre.x() - (size.width() - 1) / 2.0)),
-                 int(std::lround(centre.y() - (size.height() - 1) / 2.0)), size.width(), size.height());
-}
-QPointF middle(const QRect &r) { return QPointF((r.left() + r.right()) / 2.0, (r.top() + r.bottom()) / 2.0); }
-
-const QPointF centreD(80.5, 26.5);
-const QPointF centreA(14.5, 142);
-const QPointF centreB(80.5, 196.5);
-const QPointF centreC(189.5, 197.5);
+QPointF centre(char vertex) { return tetrahedronVertex(vertex).centre; }
+QRect markerBox(char vertex) { return tetrahedronVertex(vertex).markerBox(); }
 
 // The dots of X, Z and Y, and their letters.
 const QRect dotX = boxAt({55.5, 118.5}, {4, 4});
@@ -50,19 +42,6 @@ QList<QPoint> alongLine(QPoint a, QPoint b) {
     return out;
 }
 
-// The run of ink through p across a stroke: along x for a steep stroke, along y for a flat one.
-int thickness(const QImage &image, QPoint p, bool steep) {
-    const QPoint step = steep ? QPoint(1, 0) : QPoint(0, 1);
-    if (image.pixel(p) != black)
-        return 0;
-    int n = 1;
-    for (QPoint q = p + step; image.pixel(q) == black; q += step)
-        ++n;
-    for (QPoint q = p - step; image.pixel(q) == black; q -= step)
-        ++n;
-    return n;
-}
-
 }
 
 class TestQuestion5Figure : public QObject {
@@ -71,11 +50,7 @@ class TestQuestion5Figure : public QObject {
 private slots:
     void canvas() {
         const QImage image = question5Figure();
-        QCOMPARE(image.size(), QSize(528, 233));
-        QCOMPARE(image.format(), QImage::Format_RGB32);
-        QCOMPARE(question5Figure().cacheKey(), image.cacheKey());
-        QCOMPARE(image.pixel(0, 0), white);
-        QCOMPARE(image.pixel(527, 232), white);
+        VERIFY_FACT(figureCanvas(image, question5Figure(), QSize(528, 233)));
     }
 
     void drawnWithin_data() {
@@ -87,18 +62,11 @@ private slots:
     // Nothing drawn lies outside; the rest of the wide canvas is white.
     void drawnWithin() {
         QFETCH(QRect, bounds);
-        const QRect drawn = extentOf(question5Figure());
-        QVERIFY2(bounds.contains(drawn), qPrintable(QString("drawn %1..%2, %3..%4")
-                                                        .arg(drawn.left())
-                                                        .arg(drawn.right())
-                                                        .arg(drawn.top())
-                                                        .arg(drawn.bottom())));
+        VERIFY_FACT(drawnInside(question5Figure(), bounds));
     }
 
     void colours() {
-        const QString wrong =
-            onlyColours(question5Figure(), {white, navy, red, nearBlack, black, 0xFF080808, 0xFF0C0C0C});
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        VERIFY_FACT(onlyColours(question5Figure(), {white, navy, red, nearBlack, black, 0xFF080808, 0xFF0C0C0C}));
     }
 
     // Pixel for pixel the task figure's tetrahedron: the two agree everywhere but
@@ -118,35 +86,13 @@ private slots:
         }
     }
 
-    void vertexMarkers_data() {
-        QTest::addColumn<QPointF>("centre");
-        QTest::addColumn<QRect>("core");
-        QTest::addColumn<int>("count");
-        QTest::newRow("D") << centreD << boxAt(centreD, {2, 2}) << 4;
-        QTest::newRow("A, one red pixel more") << centreA << boxAt(centreA, {2, 3}) << 5;
-        QTest::newRow("B") << centreB << boxAt(centreB, {2, 2}) << 4;
-        QTest::newRow("C") << centreC << boxAt(centreC, {2, 2}) << 4;
-    }
+    void vertexMarkers_data() { tetrahedronVertexRows(); }
 
     // A red square of 2 x 2 (A's with a pixel more) in a near-black ring, centred on
     // the vertex.
     void vertexMarkers() {
-        QFETCH(QPointF, centre);
-        QFETCH(QRect, core);
-        QFETCH(int, count);
-        const QImage image = question5Figure();
-        QList<QPoint> inked;
-        for (const QPoint &p : cells(core.adjusted(-3, -3, 3, 3)))
-            if (image.pixel(p) == red)
-                inked << p;
-        QCOMPARE(boundsOf(image, red, core.adjusted(-3, -3, 3, 3)), core);
-        QCOMPARE(inked.size(), count);
-        QVERIFY(solidSquare(image, red, core, 2));
-        const QString wrong = ringedMarker(image, inked, red);
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-        const QRect ring = boundsOf(image, nearBlack, core.adjusted(-2, -2, 2, 2));
-        QCOMPARE(ring.width(), 4);
-        QCOMPARE(middle(ring), centre);
+        QFETCH(char, vertex);
+        VERIFY_FACT(tetrahedronMarker(question5Figure(), vertex));
     }
 
     void pointDots_data() {
@@ -160,17 +106,14 @@ private slots:
     void pointDots() {
         QFETCH(QRect, box);
         const QImage image = question5Figure();
-        const QString wrong = disc(image, box, red);
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        VERIFY_FACT(disc(image, box, red));
         QCOMPARE(boundsOf(image, nearBlack, box.adjusted(-2, -2, 2, 2)), QRect());
     }
 
     // Y lies on DC: the edge runs into its dot from above and on from below it.
     void pointYOnDC() {
         const QImage image = question5Figure();
-        const QString wrong = followsSegment(image, centreD, centreC, navy, 1.0,
-                                             {boxAt(centreD, {4, 4}), boxAt(centreC, {4, 4}), dotY});
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        VERIFY_FACT(followsSegment(image, centre('D'), centre('C'), navy, 1.0, {markerBox('D'), markerBox('C'), dotY}));
         QVERIFY(boundsOf(image, navy, QRect(dotY.left(), dotY.top() - 1, dotY.width(), 1)).isValid());
         QVERIFY(boundsOf(image, navy, QRect(dotY.left(), dotY.bottom() + 1, dotY.width(), 1)).isValid());
     }
@@ -178,10 +121,8 @@ private slots:
     void letters_data() {
         QTest::addColumn<QRgb>("colour");
         QTest::addColumn<QRect>("box");
-        QTest::newRow("D") << nearBlack << QRect(89, 13, 11, 12);
-        QTest::newRow("A") << nearBlack << QRect(9, 150, 11, 12);
-        QTest::newRow("B") << nearBlack << QRect(89, 204, 10, 12);
-        QTest::newRow("C") << nearBlack << QRect(198, 205, 11, 12);
+        for (const TetrahedronVertex &v : tetrahedronVertices())
+            QTest::newRow(QByteArray(1, v.name).constData()) << nearBlack << v.letter;
         QTest::newRow("X") << black << letterX;
         QTest::newRow("Z") << black << letterZ;
         QTest::newRow("Y") << black << letterY;
@@ -192,9 +133,7 @@ private slots:
         QFETCH(QRgb, colour);
         QFETCH(QRect, box);
         const QImage image = question5Figure();
-        QCOMPARE(boundsOf(image, colour, box.adjusted(-4, -4, 4, 4)), box);
-        QVERIFY(solidSquare(image, colour, box, 3));
-        QVERIFY(!solidSquare(image, colour, box, 5));
+        VERIFY_FACT(boldLetter(image, colour, box, 4));
     }
 
     void handLetters_data() {
@@ -231,8 +170,7 @@ private slots:
                         apart = apart && distanceToSegment(p, other.p1(), other.p2()) > 4.5;
                 if (!apart)
                     continue;
-                const int t = thickness(image, p, steep);
-                QVERIFY2(t >= 3 && t <= 4, qPrintable(QString("%1 thick at %2").arg(t).arg(at(p))));
+                VERIFY_FACT(strokeAcross(image, p, steep ? QPoint(1, 0) : QPoint(0, 1), 3, 4));
                 ++measured;
             }
             QVERIFY(measured > 0);
@@ -242,49 +180,28 @@ private slots:
     // DB is the column x 81, unbroken from D's marker to B's, also where AC crosses it.
     void edgeDB() {
         const QImage image = question5Figure();
-        const int top = boxAt(centreD, {4, 4}).bottom() + 1;
-        const int bottom = boxAt(centreB, {4, 4}).top() - 1;
-        for (int y = top; y <= bottom; ++y)
-            QVERIFY2(image.pixel(81, y) == navy, qPrintable(at(81, y)));
-        for (int y = top + 3; y <= bottom - 3; ++y)
-            QVERIFY2(image.pixel(80, y) != navy, qPrintable(at(80, y)));
+        const int top = markerBox('D').bottom() + 1;
+        const int bottom = markerBox('B').top() - 1;
+        VERIFY_FACT(unbrokenColumn(image, 81, top, bottom, navy));
+        VERIFY_FACT(clearColumn(image, 80, top + 3, bottom - 3, navy));
     }
 
     // AC is dashed, 3 columns drawn and 3 left out, 28 dashes from x 21-23 to
     // x 183-185, between A's marker and C's.
     void edgeAC() {
-        const QImage image = question5Figure();
         // Pixels nearer another edge are that edge's; DB, upright, shows only in its own column.
-        const QList<QLineF> others = {QLineF(centreD, centreA), QLineF(centreD, centreC), QLineF(centreA, centreB),
-                                      QLineF(centreB, centreC)};
+        const QList<QLineF> others = {QLineF(centre('D'), centre('A')), QLineF(centre('D'), centre('C')),
+                                      QLineF(centre('A'), centre('B')), QLineF(centre('B'), centre('C'))};
         // From the column past the task figure's single pixel next to A.
-        const int x0 = 18;
-        const int x1 = boxAt(centreC, {4, 4}).left() - 1;
-        QList<int> columns = columnsAlong(image, QLineF(centreA, centreC), navy, 1.0, others, x0, x1);
-        // In DB's column the crossing hides the dash: count it as drawn when both neighbours are.
-        if (!(columns.contains(80) && columns.contains(82)))
-            columns.removeAll(81);
-        const QList<QPoint> dashes = runsOf(columns);
-        QCOMPARE(dashes.size(), 28);
-        QCOMPARE(dashes.first(), QPoint(21, 23));
-        QCOMPARE(dashes.last(), QPoint(183, 185));
-        for (int x = x0; x <= x1; ++x) {
-            if (x == 81)
-                continue;
-            const bool drawn = x >= 21 && x <= 185 && (x - 21) % 6 < 3;
-            QVERIFY2(columns.contains(x) == drawn, qPrintable(QString("column %1").arg(x)));
-        }
+        VERIFY_FACT(dashedEdge(question5Figure(), QLineF(centre('A'), centre('C')), others, 18,
+                               markerBox('C').left() - 1, 81, navy, {28, {21, 23}, {183, 185}, 3, 3}));
     }
 
     // Red only in the markers and dots, black only in the letters X, Z and Y.
     void nothingElse() {
         const QImage image = question5Figure();
-        const QList<QRect> markers = {boxAt(centreD, {4, 4}), boxAt(centreA, {4, 5}), boxAt(centreB, {4, 4}),
-                                      boxAt(centreC, {4, 4})};
-        QString wrong = onlyWithin(image, red, QList<QRect>(markers) << dotX << dotZ << dotY);
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-        wrong = onlyWithin(image, black, {letterX, letterZ, letterY});
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        VERIFY_FACT(onlyWithin(image, red, tetrahedronMarkerBoxes() << dotX << dotZ << dotY));
+        VERIFY_FACT(onlyWithin(image, black, {letterX, letterZ, letterY}));
     }
 };
 

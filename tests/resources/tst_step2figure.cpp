@@ -15,8 +15,6 @@ const QPointF D(80.5, 26.5), A(14.5, 142.5), B(80.5, 196.5), C(189.5, 197.5);
 const QPoint N1(35, 159), K1(130, 197);
 const QRect discN(51, 113, 4, 4), discK(97, 90, 4, 4), discM(105, 184, 4, 4);
 
-QPointF centreOf(const QRect &box) { return QPointF((box.left() + box.right()) / 2.0, (box.top() + box.bottom()) / 2.0); }
-
 // The grey sides of the triangle DN1K1.
 const QList<QLineF> greySides = {QLineF(80, 29, 35, 159), QLineF(82, 30, 130, 198), QLineF(35, 159, 130, 197)};
 
@@ -41,40 +39,23 @@ class TestStep2Figure : public QObject {
 
 private slots:
     void canvas() {
+        VERIFY_FACT(canvasOf(step2Figure, QSize(222, 233)));
         const QImage image = step2Figure();
-        QCOMPARE(image.size(), QSize(222, 233));
-        QVERIFY(!image.hasAlphaChannel());
         QCOMPARE(image.pixel(0, 0), white);
         QCOMPARE(image.pixel(221, 232), white);
-        // Drawn once: every call hands out the same image.
-        QCOMPARE(step2Figure().cacheKey(), image.cacheKey());
     }
 
-    void vertexDots_data() {
-        QTest::addColumn<QList<QPoint>>("centre");
-        for (const VertexDot &v : vertexDotsAt(QPoint()))
-            QTest::newRow(v.name) << v.centre;
-    }
+    void vertexDots_data() { vertexDotRows(QPoint()); }
 
-    void vertexDots() {
-        QFETCH(QList<QPoint>, centre);
-        const QString fault = ringedMarker(step2Figure(), centre, red);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
+    void vertexDots() { VERIFY_FACT(vertexDotOfRow(step2Figure())); }
 
-    void pointDiscs_data() {
-        QTest::addColumn<QRect>("box");
-        QTest::newRow("N") << discN;
-        QTest::newRow("K") << discK;
-        QTest::newRow("M") << discM;
-    }
+    void pointDiscs_data() { boxRows("box", {{"N", discN}, {"K", discK}, {"M", discM}}); }
 
     // Red over the grey lines and hatching, no rim.
     void pointDiscs() {
         QFETCH(QRect, box);
         const QImage image = step2Figure();
-        const QString fault = disc(image, box, red);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        VERIFY_FACT(disc(image, box, red));
         for (int y = box.top() - 1; y <= box.bottom() + 1; ++y)
             for (int x = box.left() - 1; x <= box.right() + 1; ++x)
                 QVERIFY2(image.pixel(x, y) != nearBlack, qPrintable(at(x, y)));
@@ -91,24 +72,18 @@ private slots:
 
     // The stated points lie where the figure says, within 2 pixels.
     void incidence_data() {
-        QTest::addColumn<QPointF>("point");
-        QTest::addColumn<QPointF>("a");
-        QTest::addColumn<QPointF>("b");
-        QTest::newRow("N1 on AB") << QPointF(N1) << A << B;
-        QTest::newRow("K1 on BC") << QPointF(K1) << B << C;
-        QTest::newRow("DN1 through N") << centreOf(discN) << QPointF(80, 29) << QPointF(N1);
-        QTest::newRow("DK1 through K") << centreOf(discK) << QPointF(82, 30) << QPointF(130, 198);
-        QTest::newRow("DN1 from D") << D << QPointF(80, 29) << QPointF(N1);
-        QTest::newRow("DK1 from D") << D << QPointF(82, 30) << QPointF(130, 198);
-        QTest::newRow("DK1 across BC at K1") << QPointF(K1) << QPointF(82, 30) << QPointF(130, 198);
+        incidenceRows({
+            {"N1 on AB", QPointF(N1), A, B},
+            {"K1 on BC", QPointF(K1), B, C},
+            {"DN1 through N", centreOf(discN), QPointF(80, 29), QPointF(N1)},
+            {"DK1 through K", centreOf(discK), QPointF(82, 30), QPointF(130, 198)},
+            {"DN1 from D", D, QPointF(80, 29), QPointF(N1)},
+            {"DK1 from D", D, QPointF(82, 30), QPointF(130, 198)},
+            {"DK1 across BC at K1", QPointF(K1), QPointF(82, 30), QPointF(130, 198)},
+        });
     }
 
-    void incidence() {
-        QFETCH(QPointF, point);
-        QFETCH(QPointF, a);
-        QFETCH(QPointF, b);
-        QVERIFY2(distanceToLine(point, a, b) <= 2.0, qPrintable(QString::number(distanceToLine(point, a, b))));
-    }
+    void incidence() { VERIFY_FACT(onLineOfRow()); }
 
     void greySides_data() {
         QTest::addColumn<QPoint>("first");
@@ -127,15 +102,7 @@ private slots:
         QFETCH(int, clearStep);
         const QImage image = step2Figure();
         const Course course{first, last};
-        QCOMPARE(image.pixel(first), silver);
-        QCOMPARE(image.pixel(last), silver);
-        QString fault = drawnAlong(image, course, course.first(), course.last(), silver, 0.5, overLines);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        const int dir = course.last() > course.first() ? 1 : -1;
-        for (int s : {course.first() - 2 * dir, course.last() + 2 * dir}) {
-            fault = clearAlong(image, course, s, s, silver, 0.5);
-            QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        }
+        VERIFY_FACT(endToEnd(image, course, first, last, silver, 0.5, overLines, 2));
         QCOMPARE(runAcross(image, course, clearStep, silver), 1);
     }
 
@@ -204,9 +171,8 @@ private slots:
         for (int x = left.x(); x <= right.x(); ++x) {
             if (!inGap(x) && crossesBD && x >= 76 && x <= 84)
                 continue;
-            const QString fault = inGap(x) ? clearAlong(image, course, x, x, silver, 1.0)
-                                           : drawnAlong(image, course, x, x, silver, 0.5, overLines);
-            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            VERIFY_FACT(inGap(x) ? clearAlong(image, course, x, x, silver, 1.0)
+                                 : drawnAlong(image, course, x, x, silver, 0.5, overLines));
         }
         for (const Gap &g : gaps) {
             QVERIFY(hasNear(image, course, g.x0 - 1, silver, 0.5));
@@ -221,16 +187,14 @@ private slots:
                 ++resume;
             QVERIFY2(stop >= 76, qPrintable(QString("stops at %1").arg(stop)));
             QVERIFY2(resume <= 84, qPrintable(QString("goes on from %1").arg(resume)));
-            QString fault = clearAlong(image, course, stop + 1, resume - 1, silver, 1.0);
-            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            VERIFY_FACT(clearAlong(image, course, stop + 1, resume - 1, silver, 1.0));
             QCOMPARE(onCourse(image, course, 81), navy);
         }
         // It runs no further than its ends (where no grey side lies beside them).
         for (int x : {left.x() - 2, right.x() + 2}) {
             if (nearGreySide(course.at(x), 1.5))
                 continue;
-            const QString fault = clearAlong(image, course, x, x, silver, 0.5);
-            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            VERIFY_FACT(clearAlong(image, course, x, x, silver, 0.5));
         }
     }
 
@@ -250,13 +214,11 @@ private slots:
         QFETCH(QRect, bar);
         const QImage image = step2Figure();
         const QRect whole = capital | one;
-        QString fault = fitsBox(image, black, whole, whole.adjusted(-4, -4, 4, 4));
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        VERIFY_FACT(fitsBoxWithin(image, black, whole, 4));
         // Left of the 1, only the capital and the bar.
         const QRect capitalSide(QPoint(whole.left() - 4, whole.top() - 4), QPoint(capital.right(), whole.bottom() + 4));
         QCOMPARE(boundsOf(image, black, capitalSide), capital);
-        QVERIFY(solidSquare(image, black, capital, 3));
-        QVERIFY(!solidSquare(image, black, capital, 5));
+        VERIFY_FACT(strokesOf(image, black, capital, 3));
         for (const QPoint &p : cells(one) + cells(bar))
             QVERIFY2(image.pixel(p) == black, qPrintable(at(p)));
         for (int y = whole.top(); y <= whole.bottom(); ++y) {
@@ -287,8 +249,7 @@ private slots:
     }
 
     void onlyTheStatedColours() {
-        const QString fault = onlyColours(step2Figure(), {white, red, nearBlack, black, navy, silver});
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        VERIFY_FACT(onlyColours(step2Figure(), {white, red, nearBlack, black, navy, silver}));
     }
 };
 

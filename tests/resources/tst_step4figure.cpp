@@ -16,20 +16,14 @@ const QPointF Q(101.5, 138.5), M(213.5, 180.5), K1(237, 192);
 const QRect discL(136, 148, 4, 4), discM1(244, 190, 4, 4);
 const QRect lBox = area(138, 127, 152, 144), m1Box = area(244, 170, 267, 188);
 
-QPointF centreOf(const QRect &box) { return QPointF((box.left() + box.right()) / 2.0, (box.top() + box.bottom()) / 2.0); }
-
-// QM, 2 pixels wide, from Q (104, 138) to M1 (243, 191); the pen is centred half a
-// pixel right of and below the pixel it is put down on.
+// QM, 2 pixels wide, from Q (104, 138) to M1 (243, 191).
 const QPoint qmFrom(104, 138), qmTo(243, 191);
-const QPointF half(0.5, 0.5);
-const Course qm{QPointF(qmFrom) + half, QPointF(qmTo) + half};
+const Course qm = penCourse(qmFrom, qmTo);
 
 const QSet<QRgb> overLines = {red, nearBlack, black};
 
-bool added(QPoint p) {
-    return nearSegment(p, qm.a, qm.b, 3.0) || discL.contains(p) || discM1.contains(p) || lBox.contains(p) ||
-           m1Box.contains(p);
-}
+// Where step 4 adds to the figure of step 3.
+const Changes added{{QLineF(qm.a, qm.b)}, {discL, discM1, lBox, m1Box}};
 
 }
 
@@ -38,43 +32,21 @@ class TestStep4Figure : public QObject {
 
 private slots:
     void canvas() {
-        const QImage image = step4Figure();
-        QCOMPARE(image.size(), QSize(394, 233));
-        QVERIFY(!image.hasAlphaChannel());
-        QCOMPARE(step4Figure().cacheKey(), image.cacheKey());
-        QVERIFY(area(0, 0, 328, 227).contains(extentOf(image)));
+        VERIFY_FACT(canvasOf(step4Figure, QSize(394, 233), area(0, 0, 328, 227)));
     }
 
     // The figure of step 3 with the additions of step 4 and nothing else changed.
     void stepThreeUnderneath() {
-        const QString fault = sameOutside(step4Figure(), step3Figure(), QPoint(), added);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        VERIFY_FACT(sameOutside(step4Figure(), step3Figure(), QPoint(), added));
     }
 
     // The markers and letters of step 3 lie over QM (it passes M's marker and letter and
     // the letter A).
-    void marksOverTheLine() {
-        const QImage image = step4Figure();
-        const QImage before = step3Figure();
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb c = before.pixel(x, y);
-                if (overLines.contains(c))
-                    QVERIFY2(image.pixel(x, y) == c, qPrintable(at(x, y)));
-            }
-    }
+    void marksOverTheLine() { VERIFY_FACT(keptOver(step4Figure(), step3Figure(), QPoint(), overLines)); }
 
-    void vertexDots_data() {
-        QTest::addColumn<QList<QPoint>>("centre");
-        for (const VertexDot &v : vertexDotsAt(QPoint(107, -5)))
-            QTest::newRow(v.name) << v.centre;
-    }
+    void vertexDots_data() { vertexDotRows(QPoint(107, -5)); }
 
-    void vertexDots() {
-        QFETCH(QList<QPoint>, centre);
-        const QString fault = ringedMarker(step4Figure(), centre, red);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
+    void vertexDots() { VERIFY_FACT(vertexDotOfRow(step4Figure())); }
 
     // Dashed from Q to L in the stated columns, solid from L to M1, under the markers.
     void lineQM() {
@@ -85,66 +57,42 @@ private slots:
         for (int x = 98; x <= 250; ++x) {
             const bool on = std::any_of(drawn.begin(), drawn.end(),
                                         [&](const QPair<int, int> &r) { return x >= r.first && x <= r.second; });
-            const QString fault =
-                on ? drawnAlong(image, qm, x, x, purple, 1.5, overLines) : clearAlong(image, qm, x, x, purple, 1.5);
-            QVERIFY2(fault.isEmpty(), qPrintable(QString("column %1: %2").arg(x).arg(fault)));
+            VERIFY_FACT(on ? drawnAlong(image, qm, x, x, purple, 1.5, overLines)
+                           : clearAlong(image, qm, x, x, purple, 1.5));
         }
     }
 
     // About 2 pixels wide.
     void widthOfQM() {
-        const QImage image = step4Figure();
-        const double slope = std::cos(std::atan2(qmTo.y() - qmFrom.y(), qmTo.x() - qmFrom.x()));
-        int measured = 0;
-        for (int x = 140; x <= 240; x += 4) {
-            const QPointF p = qm.at(x);
-            bool covered = false;
-            for (int y = int(p.y()) - 3; y <= int(p.y()) + 3; ++y)
-                covered = covered || overLines.contains(image.pixel(x, y));
-            if (covered)
-                continue;
-            const double width = runAcross(image, qm, x, purple) * slope;
-            QVERIFY2(width >= 1.5 && width <= 3.0, qPrintable(QString("%1 wide at x %2").arg(width).arg(x)));
-            ++measured;
-        }
-        QVERIFY(measured >= 15);
+        QVERIFY(qm.alongX());
+        VERIFY_FACT(aboutTwoWide(step4Figure(), qm, purple, 140, 240, 4, overLines, 15));
     }
 
-    void discs_data() {
-        QTest::addColumn<QRect>("box");
-        QTest::newRow("L") << discL;
-        QTest::newRow("M1") << discM1;
-    }
+    void discs_data() { boxRows("box", {{"L", discL}, {"M1", discM1}}); }
 
     void discs() {
         QFETCH(QRect, box);
-        const QString fault = disc(step4Figure(), box, red);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        VERIFY_FACT(disc(step4Figure(), box, red));
     }
 
     // The boxed markers of step 3 stay.
     void boxedMarkers_data() {
-        QTest::addColumn<QPoint>("topLeft");
-        QTest::newRow("N") << QPoint(158, 108);
-        QTest::newRow("K") << QPoint(204, 85);
-        QTest::newRow("M") << QPoint(212, 179);
-        QTest::newRow("Q") << QPoint(100, 137);
+        boxedMarkerRows({
+            {"N", QPoint(158, 108)},
+            {"K", QPoint(204, 85)},
+            {"M", QPoint(212, 179)},
+            {"Q", QPoint(100, 137)},
+        });
     }
 
-    void boxedMarkers() {
-        QFETCH(QPoint, topLeft);
-        const QString fault = boxedMarker(step4Figure(), topLeft, red);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
+    void boxedMarkers() { VERIFY_FACT(boxedMarkerOfRow(step4Figure())); }
 
     // L: heavy, 18 pixels high, a stem at the left and a foot along the bottom.
     void letterL() {
         const QImage image = step4Figure();
-        QString fault = fitsBox(image, black, lBox, lBox.adjusted(-4, -4, 4, 4));
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        VERIFY_FACT(fitsBoxWithin(image, black, lBox, 4));
         QCOMPARE(lBox.height(), 18);
-        QVERIFY(solidSquare(image, black, lBox, 3));
-        QVERIFY(!solidSquare(image, black, lBox, 5));
+        VERIFY_FACT(strokesOf(image, black, lBox, 3));
         const QRect upperRight(QPoint(lBox.center().x(), lBox.top()),
                                QPoint(lBox.right(), lBox.bottom() - 4));
         QCOMPARE(boundsOf(image, black, upperRight), QRect());
@@ -155,8 +103,7 @@ private slots:
     // M1: a heavy M and, past a white column, a small 1 at its lower right.
     void lettersM1() {
         const QImage image = step4Figure();
-        const QString fault = fitsBox(image, black, m1Box, m1Box.adjusted(-4, -4, 4, 4));
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        VERIFY_FACT(fitsBoxWithin(image, black, m1Box, 4));
         int split = m1Box.right();
         while (split > m1Box.left() &&
                !boundsOf(image, black, QRect(split, m1Box.top(), 1, m1Box.height())).isNull())
@@ -173,23 +120,17 @@ private slots:
     }
 
     void incidence_data() {
-        QTest::addColumn<QPointF>("point");
-        QTest::addColumn<QPointF>("a");
-        QTest::addColumn<QPointF>("b");
-        QTest::newRow("L on AB") << centreOf(discL) << A << B;
-        QTest::newRow("L on QM") << centreOf(discL) << qm.a << qm.b;
-        QTest::newRow("M1 on BC") << centreOf(discM1) << B << C;
-        QTest::newRow("M1 on QM") << centreOf(discM1) << qm.a << qm.b;
-        QTest::newRow("M on QM") << M << qm.a << qm.b;
-        QTest::newRow("Q on QM") << Q << qm.a << qm.b;
+        incidenceRows({
+            {"L on AB", centreOf(discL), A, B},
+            {"L on QM", centreOf(discL), qm.a, qm.b},
+            {"M1 on BC", centreOf(discM1), B, C},
+            {"M1 on QM", centreOf(discM1), qm.a, qm.b},
+            {"M on QM", M, qm.a, qm.b},
+            {"Q on QM", Q, qm.a, qm.b},
+        });
     }
 
-    void incidence() {
-        QFETCH(QPointF, point);
-        QFETCH(QPointF, a);
-        QFETCH(QPointF, b);
-        QVERIFY2(distanceToLine(point, a, b) <= 2.0, qPrintable(QString::number(distanceToLine(point, a, b))));
-    }
+    void incidence() { VERIFY_FACT(onLineOfRow()); }
 
     // M1 stands 8 pixels right of K1 on BC.
     void m1BesideK1() {
@@ -198,8 +139,7 @@ private slots:
     }
 
     void onlyTheStatedColours() {
-        const QString fault = onlyColours(step4Figure(), {white, red, nearBlack, black, navy, silver, grey, purple});
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        VERIFY_FACT(onlyColours(step4Figure(), {white, red, nearBlack, black, navy, silver, grey, purple}));
     }
 };
 

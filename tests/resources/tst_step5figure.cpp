@@ -11,8 +11,6 @@ using namespace pixels;
 
 namespace {
 
-QPointF centreOf(const QRect &box) { return QPointF((box.left() + box.right()) / 2.0, (box.top() + box.bottom()) / 2.0); }
-
 // Markers: the corners of the section, N's new place, and what step 4 had there.
 const QRect boxL(136, 148, 4, 4), boxM1(242, 190, 4, 4), boxK2(187, 37, 4, 4), boxN(155, 109, 4, 4);
 const QRect oldN(158, 108, 4, 4), oldDiscM1(244, 190, 4, 4);
@@ -33,15 +31,10 @@ bool onSide(QPoint p, double reach) {
     return nearSegment(p, sideLK2.a, sideLK2.b, reach) || nearSegment(p, sideK2M1.a, sideK2M1.b, reach);
 }
 
-// The markers and letters that step 5 changes.
-bool changedMark(QPoint p) {
-    for (const QRect &r : {boxL, boxM1, boxK2, boxN, oldN, oldDiscM1, oldL, oldM1, newL, newM1, letterK | letterTwo})
-        if (r.contains(p))
-            return true;
-    return false;
-}
-
-bool changed(QPoint p) { return changedMark(p) || onSide(p, 3.0); }
+// The markers and letters that step 5 changes, and those with the new sides.
+const Changes changedMark{
+    {}, {boxL, boxM1, boxK2, boxN, oldN, oldDiscM1, oldL, oldM1, newL, newM1, letterK | letterTwo}};
+const Changes changed{{QLineF(sideLK2.a, sideLK2.b), QLineF(sideK2M1.a, sideK2M1.b)}, changedMark.boxes};
 
 }
 
@@ -50,41 +43,26 @@ class TestStep5Figure : public QObject {
 
 private slots:
     void canvas() {
-        const QImage image = step5Figure();
-        QCOMPARE(image.size(), QSize(394, 233));
-        QVERIFY(!image.hasAlphaChannel());
-        QCOMPARE(step5Figure().cacheKey(), image.cacheKey());
-        QVERIFY(area(0, 0, 328, 227).contains(extentOf(image)));
+        VERIFY_FACT(canvasOf(step5Figure, QSize(394, 233), area(0, 0, 328, 227)));
     }
 
     // The figure of step 4 with the changes of step 5 and nothing else; the dashed
     // part of QM stays.
     void stepFourUnderneath() {
-        const QString fault = sameOutside(step5Figure(), step4Figure(), QPoint(), changed);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        VERIFY_FACT(sameOutside(step5Figure(), step4Figure(), QPoint(), changed));
     }
 
     // Markers and letters of step 4 that stay lie over the new sides (K2-M1 runs
     // through K's letter).
     void marksOverTheSides() {
         const QImage image = step5Figure();
-        const QImage before = step4Figure();
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb c = before.pixel(x, y);
-                if ((c == black || c == nearBlack || c == red) && !changedMark(QPoint(x, y)))
-                    QVERIFY2(image.pixel(x, y) == c, qPrintable(at(x, y)));
-            }
+        VERIFY_FACT(keptOver(image, step4Figure(), QPoint(), {black, nearBlack, red}, changedMark));
         QVERIFY(boundsOf(image, purple, area(204, 93, 214, 111)).isValid());
     }
 
     // The black L and M1 are gone: what lay under them shows again, with the new
     // purple lines and letters over it.
-    void oldLettersRemoved_data() {
-        QTest::addColumn<QRect>("box");
-        QTest::newRow("L") << oldL;
-        QTest::newRow("M1") << oldM1;
-    }
+    void oldLettersRemoved_data() { boxRows("box", {{"L", oldL}, {"M1", oldM1}}); }
 
     void oldLettersRemoved() {
         QFETCH(QRect, box);
@@ -124,35 +102,22 @@ private slots:
     }
 
     void boxedMarkers_data() {
-        QTest::addColumn<QPoint>("topLeft");
-        QTest::addColumn<QRgb>("centre");
-        QTest::newRow("N, moved") << boxN.topLeft() << red;
-        QTest::newRow("K") << QPoint(204, 85) << red;
-        QTest::newRow("M") << QPoint(212, 179) << red;
-        QTest::newRow("Q") << QPoint(100, 137) << red;
-        QTest::newRow("L") << boxL.topLeft() << purple;
-        QTest::newRow("M1") << boxM1.topLeft() << purple;
-        QTest::newRow("K2") << boxK2.topLeft() << purple;
+        boxedMarkerRows({
+            {"N, moved", boxN.topLeft(), red},
+            {"K", QPoint(204, 85), red},
+            {"M", QPoint(212, 179), red},
+            {"Q", QPoint(100, 137), red},
+            {"L", boxL.topLeft(), purple},
+            {"M1", boxM1.topLeft(), purple},
+            {"K2", boxK2.topLeft(), purple},
+        });
     }
 
-    void boxedMarkers() {
-        QFETCH(QPoint, topLeft);
-        QFETCH(QRgb, centre);
-        const QString fault = boxedMarker(step5Figure(), topLeft, centre);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
+    void boxedMarkers() { VERIFY_FACT(boxedMarkerOfRow(step5Figure())); }
 
-    void vertexDots_data() {
-        QTest::addColumn<QList<QPoint>>("centre");
-        for (const VertexDot &v : vertexDotsAt(QPoint(107, -5)))
-            QTest::newRow(v.name) << v.centre;
-    }
+    void vertexDots_data() { vertexDotRows(QPoint(107, -5)); }
 
-    void vertexDots() {
-        QFETCH(QList<QPoint>, centre);
-        const QString fault = ringedMarker(step5Figure(), centre, red);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
+    void vertexDots() { VERIFY_FACT(vertexDotOfRow(step5Figure())); }
 
     void sides_data() {
         QTest::addColumn<QPointF>("from");
@@ -167,64 +132,38 @@ private slots:
         QFETCH(QPointF, to);
         const QImage image = step5Figure();
         const Course course{from, to};
-        QString fault = drawnAlong(image, course, course.first(), course.last(), purple, 1.5, overLines);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        const QPointF d = to - from;
-        const double factor = (course.alongX() ? std::abs(d.x()) : std::abs(d.y())) / std::hypot(d.x(), d.y());
-        int measured = 0;
-        for (int s = std::min(course.first(), course.last()) + 4; s <= std::max(course.first(), course.last()) - 4;
-             s += 4) {
-            const QPointF p = course.at(s);
-            bool covered = false;
-            for (int o = -3; o <= 3; ++o) {
-                const QPoint q = course.alongX() ? QPoint(s, int(p.y()) + o) : QPoint(int(p.x()) + o, s);
-                covered = covered || (image.pixel(q) != purple && overLines.contains(image.pixel(q)));
-            }
-            if (covered)
-                continue;
-            const double width = runAcross(image, course, s, purple) * factor;
-            QVERIFY2(width >= 1.5 && width <= 3.0, qPrintable(QString("%1 wide at step %2").arg(width).arg(s)));
-            ++measured;
-        }
-        QVERIFY(measured >= 15);
+        VERIFY_FACT(drawnAlong(image, course, course.first(), course.last(), purple, 1.5, overLines));
+        VERIFY_FACT(aboutTwoWide(image, course, purple, std::min(course.first(), course.last()) + 4,
+                                 std::max(course.first(), course.last()) - 4, 4, overLines, 15));
     }
 
     void incidence_data() {
-        QTest::addColumn<QPointF>("point");
-        QTest::addColumn<QPointF>("a");
-        QTest::addColumn<QPointF>("b");
-        QTest::newRow("K2 on BD") << centreOf(boxK2) << QPointF(188, 24) << QPointF(188, 189);
-        QTest::newRow("N on L-K2") << centreOf(boxN) << sideLK2.a << sideLK2.b;
-        QTest::newRow("K on K2-M1") << K << sideK2M1.a << sideK2M1.b;
-        QTest::newRow("K2 on M1K") << centreOf(boxK2) << centreOf(boxM1) << K;
-        QTest::newRow("L on AB") << centreOf(boxL) << A << B;
-        QTest::newRow("M1 on BC") << centreOf(boxM1) << B << C;
+        incidenceRows({
+            {"K2 on BD", centreOf(boxK2), QPointF(188, 24), QPointF(188, 189)},
+            {"N on L-K2", centreOf(boxN), sideLK2.a, sideLK2.b},
+            {"K on K2-M1", K, sideK2M1.a, sideK2M1.b},
+            {"K2 on M1K", centreOf(boxK2), centreOf(boxM1), K},
+            {"L on AB", centreOf(boxL), A, B},
+            {"M1 on BC", centreOf(boxM1), B, C},
+        });
     }
 
     // The stated centres lie on their lines, within 2 pixels.
-    void incidence() {
-        QFETCH(QPointF, point);
-        QFETCH(QPointF, a);
-        QFETCH(QPointF, b);
-        QVERIFY2(distanceToLine(point, a, b) <= 2.0, qPrintable(QString::number(distanceToLine(point, a, b))));
-    }
+    void incidence() { VERIFY_FACT(onLineOfRow()); }
 
     // K2: a K and a 2 in purple with 2-pixel strokes, right of BD below D.
     void lettersK2() {
         const QImage image = step5Figure();
         auto ignore = [](QPoint p) { return onSide(p, 1.6) || boxK2.contains(p); };
-        QString fault = fitsBox(image, purple, letterK | letterTwo, area(185, 20, 212, 46), ignore);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        VERIFY_FACT(fitsBox(image, purple, letterK | letterTwo, area(185, 20, 212, 46), ignore));
         // Above the 2 only the K; right of the K only the 2.
         QCOMPARE(boundsOf(image, purple, area(191, 20, 212, letterTwo.top() - 1)),
                  area(192, 25, 200, letterTwo.top() - 1));
         QCOMPARE(boundsOf(image, purple, area(letterK.right() + 1, 20, 212, 46)),
                  area(letterK.right() + 1, 33, 206, 41));
         QCOMPARE(boundsOf(image, purple, area(194, letterK.bottom() + 1, 212, 46)).left(), letterTwo.left());
-        for (const QRect &r : {letterK, letterTwo}) {
-            QVERIFY(solidSquare(image, purple, r, 2));
-            QVERIFY(!solidSquare(image, purple, r, 4));
-        }
+        for (const QRect &r : {letterK, letterTwo})
+            VERIFY_FACT(strokesOf(image, purple, r, 2));
         QVERIFY(letterK.top() > 19 && letterK.left() > 188);  // D ends at row 19, BD is x 188
     }
 
@@ -233,10 +172,8 @@ private slots:
     void lettersLAndM1() {
         const QImage image = step5Figure();
         auto ignore = [](QPoint p) { return onSide(p, 1.6) || boxL.contains(p) || boxM1.contains(p); };
-        QString fault = fitsBox(image, purple, newL, newL.adjusted(-4, -4, 4, 4), ignore);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        fault = fitsBox(image, purple, newM1, newM1.adjusted(-4, -4, 4, 4), ignore);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        VERIFY_FACT(fitsBoxWithin(image, purple, newL, 4, ignore));
+        VERIFY_FACT(fitsBoxWithin(image, purple, newM1, 4, ignore));
         const QRect m = boundsOf(image, purple, QRect(QPoint(newM1.left(), newM1.top()),
                                                       QPoint(newOne.left() - 1, newM1.bottom())));
         QCOMPARE(m.height(), 11);
@@ -244,15 +181,12 @@ private slots:
             QVERIFY2(image.pixel(p) == purple, qPrintable(at(p)));
         QCOMPARE(boundsOf(image, purple, area(newOne.left(), newM1.top(), newM1.right() + 4, newM1.bottom())),
                  newOne);
-        for (const QRect &r : {newL, m}) {
-            QVERIFY(solidSquare(image, purple, r, 2));
-            QVERIFY(!solidSquare(image, purple, r, 4));
-        }
+        for (const QRect &r : {newL, m})
+            VERIFY_FACT(strokesOf(image, purple, r, 2));
     }
 
     void onlyTheStatedColours() {
-        const QString fault = onlyColours(step5Figure(), {white, red, nearBlack, black, navy, silver, grey, purple});
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        VERIFY_FACT(onlyColours(step5Figure(), {white, red, nearBlack, black, navy, silver, grey, purple}));
     }
 };
 
