@@ -1,6 +1,10 @@
 #include "resources/tetrahedron.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <iterator>
+#include <string_view>
 
 namespace tetrasec::resources {
 
@@ -24,14 +28,17 @@ constexpr Edge kTaskEdges[] = {
     {"BC", QPoint(83, 197), QPoint(187, 198), false, kBCStep},
     {"DB", QPoint(81, 29), QPoint(81, 194)},
 };
-constexpr Edge kQuestionEdges[] = {
-    {"AC", QPoint(17, 143), QPoint(185, 196), true},
-    {"DA", QPoint(79, 29), QPoint(16, 140)},
-    {"DC", QPoint(82, 29), QPoint(188, 195)},
-    {"AB", QPoint(17, 143), QPoint(79, 195)},
-    {"BC", QPoint(83, 197), QPoint(187, 198), false, kBCStep},
-    {"DB", QPoint(81, 29), QPoint(81, 194)},
-};
+// The questions' drawing differs only in AB's first pixel, one row higher.
+constexpr std::array<Edge, 6> questionEdges()
+{
+    std::array<Edge, 6> edges{};
+    std::copy(std::begin(kTaskEdges), std::end(kTaskEdges), edges.begin());
+    for (Edge &e : edges)
+        if (std::string_view(e.name) == "AB")
+            e.from = QPoint(17, 143);
+    return edges;
+}
+constexpr std::array<Edge, 6> kQuestionEdges = questionEdges();
 constexpr Dashes kDashes{.first = 15, .on = 3, .off = 3};
 
 constexpr QPoint kAExtra[] = {QPoint(15, 141)};
