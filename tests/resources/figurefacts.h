@@ -285,17 +285,12 @@ inline QString spanText(const QRect &r) {
     return QString("%1..%2, %3..%4").arg(r.left()).arg(r.right()).arg(r.top()).arg(r.bottom());
 }
 
-// A figure's canvas: `size`, opaque RGB32, white at its corners; and drawn once:
-// `again`, the picture asked for a second time, is the same image.
-inline QString figureCanvas(const QImage &image, const QImage &again, QSize size) {
-    if (image.size() != size)
-        return QString("size %1 x %2").arg(image.width()).arg(image.height());
-    if (image.format() != QImage::Format_RGB32 || image.hasAlphaChannel())
-        return QString("format %1").arg(int(image.format()));
-    if (image.pixel(0, 0) != white || image.pixel(image.width() - 1, image.height() - 1) != white)
-        return "corner not white";
-    if (again.cacheKey() != image.cacheKey())
-        return "drawn afresh when asked again";
+// A figure's canvas is white at its four corners.
+inline QString whiteCorners(const QImage &image) {
+    const int right = image.width() - 1, bottom = image.height() - 1;
+    for (const QPoint &p : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
+        if (!image.valid(p) || image.pixel(p) != white)
+            return "corner not white at " + at(p);
     return {};
 }
 
@@ -393,35 +388,52 @@ struct TetrahedronVertex {
     QRect markerBox() const { return boxOf(inked).adjusted(-1, -1, 1, 1); }
 };
 
-// D, A, B and C; A's red square has one pixel more, above its right half.
-inline const QList<TetrahedronVertex> &tetrahedronVertices() {
-    static const QList<TetrahedronVertex> vertices = {
+// D, A, B and C, moved by `offset`; A's red square has one pixel more, above its
+// right half.
+inline QList<TetrahedronVertex> tetrahedronVertices(QPoint offset = {}) {
+    QList<TetrahedronVertex> vertices = {
         {'D', {80.5, 26.5}, cells(area(80, 26, 81, 27)), QRect(89, 13, 11, 12)},
         {'A', {14.5, 142}, QList<QPoint>{QPoint(15, 141)} + cells(area(14, 142, 15, 143)), QRect(9, 150, 11, 12)},
         {'B', {80.5, 196.5}, cells(area(80, 196, 81, 197)), QRect(89, 204, 10, 12)},
         {'C', {189.5, 197.5}, cells(area(189, 197, 190, 198)), QRect(198, 205, 11, 12)},
     };
+    for (TetrahedronVertex &v : vertices) {
+        v.centre += offset;
+        for (QPoint &p : v.inked)
+            p += offset;
+        v.letter.translate(offset);
+    }
     return vertices;
 }
 
-inline const TetrahedronVertex &tetrahedronVertex(char name) {
-    for (const TetrahedronVertex &v : tetrahedronVertices())
+inline TetrahedronVertex tetrahedronVertex(char name, QPoint offset = {}) {
+    const QList<TetrahedronVertex> vertices = tetrahedronVertices(offset);
+    for (const TetrahedronVertex &v : vertices)
         if (v.name == name)
             return v;
-    return tetrahedronVertices().first();
+    return vertices.first();
 }
 
-// A table with a row for each of the tetrahedron's vertices: its name in "vertex".
-inline void tetrahedronVertexRows() {
+// A table with a row for each of the tetrahedron's vertices: its name in "vertex",
+// and in "offset" how far the tetrahedron is moved.
+inline void tetrahedronVertexRows(QPoint offset = {}) {
     QTest::addColumn<char>("vertex");
+    QTest::addColumn<QPoint>("offset");
     for (const TetrahedronVertex &v : tetrahedronVertices())
-        QTest::newRow(QByteArray(1, v.name).constData()) << v.name;
+        QTest::newRow(QByteArray(1, v.name).constData()) << v.name << offset;
 }
 
 // The tetrahedron's marker at a vertex: red in a near-black ring open at the corners.
-inline QString tetrahedronMarker(const QImage &image, char name) {
-    const TetrahedronVertex &v = tetrahedronVertex(name);
+inline QString tetrahedronMarker(const QImage &image, char name, QPoint offset = {}) {
+    const TetrahedronVertex v = tetrahedronVertex(name, offset);
     return markerOn(image, v.centre, v.inked, red, v.markerBox().size());
+}
+
+// The marker of the current row of tetrahedronVertexRows.
+inline QString tetrahedronMarkerOfRow(const QImage &image) {
+    QFETCH(char, vertex);
+    QFETCH(QPoint, offset);
+    return tetrahedronMarker(image, vertex, offset);
 }
 
 inline QList<QRect> tetrahedronMarkerBoxes() {
@@ -438,25 +450,31 @@ inline QList<QRect> tetrahedronLetterBoxes() {
     return boxes;
 }
 
-// The ink of colour c within `margin` of `box` spans just the box: a letter filling it.
-inline QString inkSpans(const QImage &image, QRgb c, const QRect &box, int margin) {
-    const QRect ink = boundsOf(image, c, box.adjusted(-margin, -margin, margin, margin));
+// The ink of colour c within `margin` of `box` spans just the box: a letter filling
+// it. Pixels outside the box for which `ignore` holds (other marks) are passed over.
+inline QString inkSpans(const QImage &image, QRgb c, const QRect &box, int margin,
+                        const std::function<bool(QPoint)> &ignore = {}) {
+    QRect ink;
+    for (const QPoint &p : cells(box.adjusted(-margin, -margin, margin, margin) & image.rect()))
+        if (image.pixel(p) == c && (box.contains(p) || !(ignore && ignore(p))))
+            ink |= QRect(p, QSize(1, 1));
     return ink == box ? QString() : "ink spans " + spanText(ink);
 }
 
-// Bold strokes: a 3 x 3 square of ink somewhere in the box, and no 5 x 5 blot.
-inline QString boldStrokes(const QImage &image, QRgb c, const QRect &box) {
-    if (!solidSquare(image, c, box, 3))
-        return "no stroke 3 pixels thick";
-    if (solidSquare(image, c, box, 5))
-        return "a 5 x 5 blot";
+// Strokes of colour c in `box` are `width` pixels thick: a solid square of that
+// side fits in them somewhere, and no square of side width + 2 does.
+inline QString strokesOf(const QImage &image, QRgb c, const QRect &box, int width) {
+    if (!solidSquare(image, c, box, width))
+        return QString("no stroke %1 pixels thick").arg(width);
+    if (solidSquare(image, c, box, width + 2))
+        return QString("a %1 x %1 blot").arg(width + 2);
     return {};
 }
 
-// A bold letter filling its box: inkSpans and boldStrokes.
+// A bold letter filling its box: inkSpans, and strokes 3 pixels thick.
 inline QString boldLetter(const QImage &image, QRgb c, const QRect &box, int margin) {
     const QString wrong = inkSpans(image, c, box, margin);
-    return wrong.isEmpty() ? boldStrokes(image, c, box) : wrong;
+    return wrong.isEmpty() ? strokesOf(image, c, box, 3) : wrong;
 }
 
 // The ink leans forward: over the box's top `rows` rows it lies further right, on

@@ -1,9 +1,9 @@
 #pragma once
 
-// Checks shared by the tests of the construction-step figures: lines followed
-// along their course, letters fitted to their boxes, one figure drawn over
-// another, and the tetrahedron's vertex dots at an offset. Each check returns
-// an empty string when the fact holds, else what is wrong, for VERIFY_FACT.
+// Checks shared by the tests of the construction-step figures: points on their
+// lines, lines followed along their course, boxed markers, and one figure drawn
+// over another. Each check returns an empty string when the fact holds, else what
+// is wrong, for VERIFY_FACT.
 #include "tests/resources/figurefacts.h"
 
 #include <QImage>
@@ -22,55 +22,6 @@
 #include <utility>
 
 namespace pixels {
-
-// The vertex dots of the worked example's tetrahedron, moved by `offset`.
-struct VertexDot {
-    const char *name;
-    QList<QPoint> centre;
-};
-inline QList<VertexDot> vertexDotsAt(QPoint offset) {
-    auto square = [&](int x, int y) {
-        return QList<QPoint>{QPoint(x, y) + offset, QPoint(x + 1, y) + offset, QPoint(x, y + 1) + offset,
-                             QPoint(x + 1, y + 1) + offset};
-    };
-    return {{"D", square(80, 26)},
-            {"A", square(14, 142) << QPoint(15, 141) + offset},
-            {"B", square(80, 196)},
-            {"C", square(189, 197)}};
-}
-
-// A row a vertex dot, moved by `offset`, in the column "centre" (the dot's pixels).
-inline void vertexDotRows(QPoint offset) {
-    QTest::addColumn<QList<QPoint>>("centre");
-    for (const VertexDot &v : vertexDotsAt(offset))
-        QTest::newRow(v.name) << v.centre;
-}
-
-// The current row of vertexDotRows: a red dot ringed in near-black.
-inline QString vertexDotOfRow(const QImage &image) {
-    QFETCH(QList<QPoint>, centre);
-    return ringedMarker(image, centre, red);
-}
-
-// The opaque canvas of a figure drawn once: `size`, and every call hands out the
-// same image; with `inkWithin`, nothing but white outside it.
-inline QString canvasOf(QImage (*figure)(), QSize size, const QRect &inkWithin = {}) {
-    const QImage image = figure();
-    if (image.size() != size)
-        return QString("%1 x %2").arg(image.width()).arg(image.height());
-    if (image.hasAlphaChannel())
-        return "has an alpha channel";
-    if (figure().cacheKey() != image.cacheKey())
-        return "drawn again on the second call";
-    if (!inkWithin.isNull() && !inkWithin.contains(extentOf(image)))
-        return "ink outside " + at(inkWithin.topLeft()) + "-" + at(inkWithin.bottomRight());
-    return {};
-}
-
-// The middle of a box of pixels.
-inline QPointF centreOf(const QRect &box) {
-    return QPointF((box.left() + box.right()) / 2.0, (box.top() + box.bottom()) / 2.0);
-}
 
 // Distance of p from the whole straight line through a and b.
 inline double distanceToLine(QPointF p, QPointF a, QPointF b) {
@@ -248,46 +199,6 @@ inline QString aboutTwoWide(const QImage &image, const Course &course, QRgb c, i
     if (measured < atLeast)
         return QString("only %1 steps measured").arg(measured);
     return {};
-}
-
-// Strokes of colour c in `box` are `width` pixels thick: a solid square of that
-// side fits in them, one of side width + 2 does not.
-inline QString strokesOf(const QImage &image, QRgb c, const QRect &box, int width) {
-    if (!solidSquare(image, c, box, width))
-        return QString("strokes thinner than %1").arg(width);
-    if (solidSquare(image, c, box, width + 2))
-        return QString("strokes %1 thick or more").arg(width + 2);
-    return {};
-}
-
-// A letter of colour c fills `box` exactly: no pixel of c in `window` outside the
-// box (pixels for which `ignore` holds aside), and c on each of the box's four sides.
-inline QString fitsBox(const QImage &image, QRgb c, const QRect &box, const QRect &window,
-                       const std::function<bool(QPoint)> &ignore = {}) {
-    bool left = false, right = false, top = false, bottom = false;
-    for (int y = window.top(); y <= window.bottom(); ++y)
-        for (int x = window.left(); x <= window.right(); ++x) {
-            if (!image.valid(x, y) || image.pixel(x, y) != c)
-                continue;
-            if (!box.contains(x, y)) {
-                if (ignore && ignore(QPoint(x, y)))
-                    continue;
-                return "ink outside the box at " + at(x, y);
-            }
-            left = left || x == box.left();
-            right = right || x == box.right();
-            top = top || y == box.top();
-            bottom = bottom || y == box.bottom();
-        }
-    if (!(left && right && top && bottom))
-        return "the ink does not reach every side of the box";
-    return {};
-}
-
-// fitsBox, looking `margin` pixels round the box.
-inline QString fitsBoxWithin(const QImage &image, QRgb c, const QRect &box, int margin,
-                             const std::function<bool(QPoint)> &ignore = {}) {
-    return fitsBox(image, c, box, box.adjusted(-margin, -margin, margin, margin), ignore);
 }
 
 // A named row a box, in the column `column`.

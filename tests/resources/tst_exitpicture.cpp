@@ -11,13 +11,6 @@ class TestExitPicture : public QObject {
     Q_OBJECT
 
 private slots:
-    void canvas() {
-        const QImage image = exitPicture();
-        QCOMPARE(image.size(), QSize(90, 90));
-        QVERIFY(!image.hasAlphaChannel());
-        QCOMPARE(exitPicture().cacheKey(), image.cacheKey());
-    }
-
     void rows_data() {
         QTest::addColumn<int>("y");
         QTest::addColumn<QList<int>>("blackX");

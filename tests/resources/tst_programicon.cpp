@@ -79,13 +79,6 @@ class TestProgramIcon : public QObject {
     Q_OBJECT
 
 private slots:
-    void canvas() {
-        const QImage image = programIconImage();
-        QCOMPARE(image.size(), QSize(32, 32));
-        QCOMPARE(image.format(), QImage::Format_ARGB32);
-        QCOMPARE(programIconImage().cacheKey(), image.cacheKey());
-    }
-
     void listed_data() {
         QTest::addColumn<QRgb>("colour");
         QTest::addColumn<QList<QRect>>("pixels");

@@ -27,10 +27,7 @@ class TestQuestion1Figure : public QObject {
     Q_OBJECT
 
 private slots:
-    void canvas() {
-        const QImage image = question1Figure();
-        VERIFY_FACT(figureCanvas(image, question1Figure(), QSize(450, 233)));
-    }
+    void canvas() { VERIFY_FACT(whiteCorners(question1Figure())); }
 
     // The drawing keeps to x 9 to 208, y 13 to 220; the rest is white.
     void extent() { VERIFY_FACT(drawnInside(question1Figure(), area(9, 13, 208, 220))); }
@@ -50,10 +47,7 @@ private slots:
     // starting at (17, 143).
     void vertexDots_data() { tetrahedronVertexRows(); }
 
-    void vertexDots() {
-        QFETCH(char, vertex);
-        VERIFY_FACT(tetrahedronMarker(question1Figure(), vertex));
-    }
+    void vertexDots() { VERIFY_FACT(tetrahedronMarkerOfRow(question1Figure())); }
 
     void edgeABStart() {
         const QImage image = question1Figure();

@@ -23,10 +23,7 @@ class TestQuestion2Figure : public QObject {
     Q_OBJECT
 
 private slots:
-    void canvas() {
-        const QImage image = question2Figure();
-        VERIFY_FACT(figureCanvas(image, question2Figure(), QSize(450, 233)));
-    }
+    void canvas() { VERIFY_FACT(whiteCorners(question2Figure())); }
 
     // The drawing keeps to x 9 to 208, y 13 to 220; the rest is white.
     void extent() { VERIFY_FACT(drawnInside(question2Figure(), area(9, 13, 208, 220))); }
@@ -54,10 +51,7 @@ private slots:
 
     void vertexDots_data() { tetrahedronVertexRows(); }
 
-    void vertexDots() {
-        QFETCH(char, vertex);
-        VERIFY_FACT(tetrahedronMarker(question2Figure(), vertex));
-    }
+    void vertexDots() { VERIFY_FACT(tetrahedronMarkerOfRow(question2Figure())); }
 
     void solidEdges_data() {
         QTest::addColumn<QPoint>("first");

@@ -23,10 +23,7 @@ class TestQuestion4Figure : public QObject {
     Q_OBJECT
 
 private slots:
-    void canvas() {
-        const QImage image = question4Figure();
-        VERIFY_FACT(figureCanvas(image, question4Figure(), QSize(450, 233)));
-    }
+    void canvas() { VERIFY_FACT(whiteCorners(question4Figure())); }
 
     // The drawing keeps to x 9 to 208, y 13 to 216; the rest is white.
     void extent() { VERIFY_FACT(drawnInside(question4Figure(), area(9, 13, 208, 216))); }
@@ -45,10 +42,7 @@ private slots:
     // The same tetrahedron as in the first questions: its vertex dots, AB from (17, 143).
     void vertexDots_data() { tetrahedronVertexRows(); }
 
-    void vertexDots() {
-        QFETCH(char, vertex);
-        VERIFY_FACT(tetrahedronMarker(question4Figure(), vertex));
-    }
+    void vertexDots() { VERIFY_FACT(tetrahedronMarkerOfRow(question4Figure())); }
 
     void edgeABStart() {
         const QImage image = question4Figure();

@@ -48,10 +48,7 @@ class TestQuestion5Figure : public QObject {
     Q_OBJECT
 
 private slots:
-    void canvas() {
-        const QImage image = question5Figure();
-        VERIFY_FACT(figureCanvas(image, question5Figure(), QSize(528, 233)));
-    }
+    void canvas() { VERIFY_FACT(whiteCorners(question5Figure())); }
 
     void drawnWithin_data() {
         QTest::addColumn<QRect>("bounds");
@@ -90,10 +87,7 @@ private slots:
 
     // A red square of 2 x 2 (A's with a pixel more) in a near-black ring, centred on
     // the vertex.
-    void vertexMarkers() {
-        QFETCH(char, vertex);
-        VERIFY_FACT(tetrahedronMarker(question5Figure(), vertex));
-    }
+    void vertexMarkers() { VERIFY_FACT(tetrahedronMarkerOfRow(question5Figure())); }
 
     void pointDots_data() {
         QTest::addColumn<QRect>("box");

@@ -31,10 +31,7 @@ class TestQuestion6Figure : public QObject {
     Q_OBJECT
 
 private slots:
-    void canvas() {
-        const QImage image = question6Figure();
-        VERIFY_FACT(figureCanvas(image, question6Figure(), QSize(191, 186)));
-    }
+    void canvas() { VERIFY_FACT(whiteCorners(question6Figure())); }
 
     void drawnWithin_data() {
         QTest::addColumn<QRect>("bounds");

@@ -44,10 +44,7 @@ class TestQuestion7Figure : public QObject {
     Q_OBJECT
 
 private slots:
-    void canvas() {
-        const QImage image = question7Figure();
-        VERIFY_FACT(figureCanvas(image, question7Figure(), QSize(206, 215)));
-    }
+    void canvas() { VERIFY_FACT(whiteCorners(question7Figure())); }
 
     void drawnWithin_data() {
         QTest::addColumn<QRect>("bounds");

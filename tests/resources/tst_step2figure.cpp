@@ -38,16 +38,11 @@ class TestStep2Figure : public QObject {
     Q_OBJECT
 
 private slots:
-    void canvas() {
-        VERIFY_FACT(canvasOf(step2Figure, QSize(222, 233)));
-        const QImage image = step2Figure();
-        QCOMPARE(image.pixel(0, 0), white);
-        QCOMPARE(image.pixel(221, 232), white);
-    }
+    void canvas() { VERIFY_FACT(whiteCorners(step2Figure())); }
 
-    void vertexDots_data() { vertexDotRows(QPoint()); }
+    void vertexDots_data() { tetrahedronVertexRows(); }
 
-    void vertexDots() { VERIFY_FACT(vertexDotOfRow(step2Figure())); }
+    void vertexDots() { VERIFY_FACT(tetrahedronMarkerOfRow(step2Figure())); }
 
     void pointDiscs_data() { boxRows("box", {{"N", discN}, {"K", discK}, {"M", discM}}); }
 
@@ -75,8 +70,8 @@ private slots:
         incidenceRows({
             {"N1 on AB", QPointF(N1), A, B},
             {"K1 on BC", QPointF(K1), B, C},
-            {"DN1 through N", centreOf(discN), QPointF(80, 29), QPointF(N1)},
-            {"DK1 through K", centreOf(discK), QPointF(82, 30), QPointF(130, 198)},
+            {"DN1 through N", middleOf(discN), QPointF(80, 29), QPointF(N1)},
+            {"DK1 through K", middleOf(discK), QPointF(82, 30), QPointF(130, 198)},
             {"DN1 from D", D, QPointF(80, 29), QPointF(N1)},
             {"DK1 from D", D, QPointF(82, 30), QPointF(130, 198)},
             {"DK1 across BC at K1", QPointF(K1), QPointF(82, 30), QPointF(130, 198)},
@@ -214,7 +209,7 @@ private slots:
         QFETCH(QRect, bar);
         const QImage image = step2Figure();
         const QRect whole = capital | one;
-        VERIFY_FACT(fitsBoxWithin(image, black, whole, 4));
+        VERIFY_FACT(inkSpans(image, black, whole, 4));
         // Left of the 1, only the capital and the bar.
         const QRect capitalSide(QPoint(whole.left() - 4, whole.top() - 4), QPoint(capital.right(), whole.bottom() + 4));
         QCOMPARE(boundsOf(image, black, capitalSide), capital);

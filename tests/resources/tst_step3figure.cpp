@@ -47,7 +47,8 @@ class TestStep3Figure : public QObject {
 private slots:
     void canvas() {
         // Right of x 328 and below y 227 the canvas stays white.
-        VERIFY_FACT(canvasOf(step3Figure, QSize(394, 233), area(0, 0, 328, 227)));
+        VERIFY_FACT(whiteCorners(step3Figure()));
+        VERIFY_FACT(drawnInside(step3Figure(), area(0, 0, 328, 227)));
     }
 
     // The base drawing is the figure of step 2 moved by (107, -5): everything but the
@@ -61,9 +62,9 @@ private slots:
         VERIFY_FACT(keptOver(step3Figure(), step2Figure(), offset, {black, nearBlack}, inBoxed));
     }
 
-    void vertexDots_data() { vertexDotRows(offset); }
+    void vertexDots_data() { tetrahedronVertexRows(offset); }
 
-    void vertexDots() { VERIFY_FACT(vertexDotOfRow(step3Figure())); }
+    void vertexDots() { VERIFY_FACT(tetrahedronMarkerOfRow(step3Figure())); }
 
     void letters_data() {
         QTest::addColumn<QRgb>("colour");
@@ -83,7 +84,7 @@ private slots:
     void letters() {
         QFETCH(QRgb, colour);
         QFETCH(QRect, box);
-        VERIFY_FACT(fitsBoxWithin(step3Figure(), colour, box, 3));
+        VERIFY_FACT(inkSpans(step3Figure(), colour, box, 3));
     }
 
     // Q: heavy, about 19 pixels high, above its marker.

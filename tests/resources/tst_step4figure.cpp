@@ -32,7 +32,8 @@ class TestStep4Figure : public QObject {
 
 private slots:
     void canvas() {
-        VERIFY_FACT(canvasOf(step4Figure, QSize(394, 233), area(0, 0, 328, 227)));
+        VERIFY_FACT(whiteCorners(step4Figure()));
+        VERIFY_FACT(drawnInside(step4Figure(), area(0, 0, 328, 227)));
     }
 
     // The figure of step 3 with the additions of step 4 and nothing else changed.
@@ -44,9 +45,9 @@ private slots:
     // the letter A).
     void marksOverTheLine() { VERIFY_FACT(keptOver(step4Figure(), step3Figure(), QPoint(), overLines)); }
 
-    void vertexDots_data() { vertexDotRows(QPoint(107, -5)); }
+    void vertexDots_data() { tetrahedronVertexRows(QPoint(107, -5)); }
 
-    void vertexDots() { VERIFY_FACT(vertexDotOfRow(step4Figure())); }
+    void vertexDots() { VERIFY_FACT(tetrahedronMarkerOfRow(step4Figure())); }
 
     // Dashed from Q to L in the stated columns, solid from L to M1, under the markers.
     void lineQM() {
@@ -90,9 +91,8 @@ private slots:
     // L: heavy, 18 pixels high, a stem at the left and a foot along the bottom.
     void letterL() {
         const QImage image = step4Figure();
-        VERIFY_FACT(fitsBoxWithin(image, black, lBox, 4));
+        VERIFY_FACT(boldLetter(image, black, lBox, 4));
         QCOMPARE(lBox.height(), 18);
-        VERIFY_FACT(strokesOf(image, black, lBox, 3));
         const QRect upperRight(QPoint(lBox.center().x(), lBox.top()),
                                QPoint(lBox.right(), lBox.bottom() - 4));
         QCOMPARE(boundsOf(image, black, upperRight), QRect());
@@ -103,7 +103,7 @@ private slots:
     // M1: a heavy M and, past a white column, a small 1 at its lower right.
     void lettersM1() {
         const QImage image = step4Figure();
-        VERIFY_FACT(fitsBoxWithin(image, black, m1Box, 4));
+        VERIFY_FACT(inkSpans(image, black, m1Box, 4));
         int split = m1Box.right();
         while (split > m1Box.left() &&
                !boundsOf(image, black, QRect(split, m1Box.top(), 1, m1Box.height())).isNull())
@@ -121,10 +121,10 @@ private slots:
 
     void incidence_data() {
         incidenceRows({
-            {"L on AB", centreOf(discL), A, B},
-            {"L on QM", centreOf(discL), qm.a, qm.b},
-            {"M1 on BC", centreOf(discM1), B, C},
-            {"M1 on QM", centreOf(discM1), qm.a, qm.b},
+            {"L on AB", middleOf(discL), A, B},
+            {"L on QM", middleOf(discL), qm.a, qm.b},
+            {"M1 on BC", middleOf(discM1), B, C},
+            {"M1 on QM", middleOf(discM1), qm.a, qm.b},
             {"M on QM", M, qm.a, qm.b},
             {"Q on QM", Q, qm.a, qm.b},
         });
@@ -134,8 +134,8 @@ private slots:
 
     // M1 stands 8 pixels right of K1 on BC.
     void m1BesideK1() {
-        QVERIFY(std::abs(centreOf(discM1).x() - K1.x() - 8) <= 1);
-        QVERIFY(std::abs(centreOf(discM1).y() - K1.y()) <= 1);
+        QVERIFY(std::abs(middleOf(discM1).x() - K1.x() - 8) <= 1);
+        QVERIFY(std::abs(middleOf(discM1).y() - K1.y()) <= 1);
     }
 
     void onlyTheStatedColours() {

@@ -22,8 +22,8 @@ const QRect newL = area(132, 130, 139, 142), newM1 = area(248, 179, 263, 189), n
 const QRect letterK = area(192, 25, 200, 38), letterTwo = area(200, 33, 206, 41);
 
 // The sides L-K2 and K2-M1 run between the marker centres.
-const Course sideLK2{centreOf(boxL), centreOf(boxK2)};
-const Course sideK2M1{centreOf(boxK2), centreOf(boxM1)};
+const Course sideLK2{middleOf(boxL), middleOf(boxK2)};
+const Course sideK2M1{middleOf(boxK2), middleOf(boxM1)};
 
 const QSet<QRgb> overLines = {red, nearBlack, black, purple};
 
@@ -43,7 +43,8 @@ class TestStep5Figure : public QObject {
 
 private slots:
     void canvas() {
-        VERIFY_FACT(canvasOf(step5Figure, QSize(394, 233), area(0, 0, 328, 227)));
+        VERIFY_FACT(whiteCorners(step5Figure()));
+        VERIFY_FACT(drawnInside(step5Figure(), area(0, 0, 328, 227)));
     }
 
     // The figure of step 4 with the changes of step 5 and nothing else; the dashed
@@ -115,9 +116,9 @@ private slots:
 
     void boxedMarkers() { VERIFY_FACT(boxedMarkerOfRow(step5Figure())); }
 
-    void vertexDots_data() { vertexDotRows(QPoint(107, -5)); }
+    void vertexDots_data() { tetrahedronVertexRows(QPoint(107, -5)); }
 
-    void vertexDots() { VERIFY_FACT(vertexDotOfRow(step5Figure())); }
+    void vertexDots() { VERIFY_FACT(tetrahedronMarkerOfRow(step5Figure())); }
 
     void sides_data() {
         QTest::addColumn<QPointF>("from");
@@ -139,12 +140,12 @@ private slots:
 
     void incidence_data() {
         incidenceRows({
-            {"K2 on BD", centreOf(boxK2), QPointF(188, 24), QPointF(188, 189)},
-            {"N on L-K2", centreOf(boxN), sideLK2.a, sideLK2.b},
+            {"K2 on BD", middleOf(boxK2), QPointF(188, 24), QPointF(188, 189)},
+            {"N on L-K2", middleOf(boxN), sideLK2.a, sideLK2.b},
             {"K on K2-M1", K, sideK2M1.a, sideK2M1.b},
-            {"K2 on M1K", centreOf(boxK2), centreOf(boxM1), K},
-            {"L on AB", centreOf(boxL), A, B},
-            {"M1 on BC", centreOf(boxM1), B, C},
+            {"K2 on M1K", middleOf(boxK2), middleOf(boxM1), K},
+            {"L on AB", middleOf(boxL), A, B},
+            {"M1 on BC", middleOf(boxM1), B, C},
         });
     }
 
@@ -155,7 +156,7 @@ private slots:
     void lettersK2() {
         const QImage image = step5Figure();
         auto ignore = [](QPoint p) { return onSide(p, 1.6) || boxK2.contains(p); };
-        VERIFY_FACT(fitsBox(image, purple, letterK | letterTwo, area(185, 20, 212, 46), ignore));
+        VERIFY_FACT(inkSpans(image, purple, letterK | letterTwo, 7, ignore));
         // Above the 2 only the K; right of the K only the 2.
         QCOMPARE(boundsOf(image, purple, area(191, 20, 212, letterTwo.top() - 1)),
                  area(192, 25, 200, letterTwo.top() - 1));
@@ -172,8 +173,8 @@ private slots:
     void lettersLAndM1() {
         const QImage image = step5Figure();
         auto ignore = [](QPoint p) { return onSide(p, 1.6) || boxL.contains(p) || boxM1.contains(p); };
-        VERIFY_FACT(fitsBoxWithin(image, purple, newL, 4, ignore));
-        VERIFY_FACT(fitsBoxWithin(image, purple, newM1, 4, ignore));
+        VERIFY_FACT(inkSpans(image, purple, newL, 4, ignore));
+        VERIFY_FACT(inkSpans(image, purple, newM1, 4, ignore));
         const QRect m = boundsOf(image, purple, QRect(QPoint(newM1.left(), newM1.top()),
                                                       QPoint(newOne.left() - 1, newM1.bottom())));
         QCOMPARE(m.height(), 11);

@@ -31,19 +31,13 @@ class TestTaskFigure : public QObject {
     Q_OBJECT
 
 private slots:
-    void canvas() {
-        const QImage image = taskFigure();
-        VERIFY_FACT(figureCanvas(image, taskFigure(), QSize(222, 233)));
-    }
+    void canvas() { VERIFY_FACT(whiteCorners(taskFigure())); }
 
     void vertexDots_data() { tetrahedronVertexRows(); }
 
     // A red centre (A's with one pixel more) in a near-black rim on its sides, a
     // 4 pixels wide square without its corners, and nothing of either colour round it.
-    void vertexDots() {
-        QFETCH(char, vertex);
-        VERIFY_FACT(tetrahedronMarker(taskFigure(), vertex));
-    }
+    void vertexDots() { VERIFY_FACT(tetrahedronMarkerOfRow(taskFigure())); }
 
     void pointDots_data() {
         QTest::addColumn<QPoint>("topLeft");

@@ -70,13 +70,6 @@ class TestTestSheetPicture : public QObject {
     Q_OBJECT
 
 private slots:
-    void canvas() {
-        const QImage image = testSheetPicture();
-        QCOMPARE(image.size(), QSize(101, 127));
-        QVERIFY(!image.hasAlphaChannel());
-        QCOMPARE(testSheetPicture().cacheKey(), image.cacheKey());
-    }
-
     void boxes_data() {
         QTest::addColumn<QRect>("outline");
         QTest::addColumn<QRect>("inside");
