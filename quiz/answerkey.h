@@ -16,6 +16,12 @@ struct Move {
 
     static constexpr Move hide(const char *s) { return {Op::Hide, s}; }
     static constexpr Move show(const char *s) { return {Op::Show, s}; }
+
+    // Moves are equal when they name the same screen, wherever its name is stored.
+    friend bool operator==(const Move &a, const Move &b)
+    {
+        return a.op == b.op && QString::fromUtf8(a.screen) == QString::fromUtf8(b.screen);
+    }
 };
 
 // The texts for a right and a wrong answer.
@@ -60,9 +66,4 @@ std::optional<bool> readChoice(const QString &vybor);
 // choice recorded yet the check does nothing.
 std::vector<Step> checkAnswer(const AnswerKey &key, const QString &selectedOption, const QString &vybor);
 
-}
-
-inline bool operator==(const tetrasec::quiz::Move &a, const tetrasec::quiz::Move &b)
-{
-    return a.op == b.op && QString::fromUtf8(a.screen) == QString::fromUtf8(b.screen);
 }

@@ -21,6 +21,8 @@ void drawLine(Raster &r, const Line &line, Pen pen, QRgb colour, const Dashes &d
     }
 }
 
+void drawLayers(Raster &raster, std::span<const Layer> layers);
+
 struct LayerPainter {
     Raster &r;
 
@@ -58,8 +60,6 @@ struct LayerPainter {
     }
 };
 
-}
-
 void drawLayers(Raster &raster, std::span<const Layer> layers) {
     for (const Layer &layer : layers)
         std::visit(LayerPainter{raster}, layer);
@@ -69,6 +69,8 @@ QImage render(const Figure &figure) {
     Raster r(figure.size.width(), figure.size.height(), figure.background);
     drawLayers(r, figure.layers);
     return r.image();
+}
+
 }
 
 QImage cachedImage(const Figure &figure) {

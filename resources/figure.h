@@ -111,14 +111,8 @@ struct Figure {
     QRgb background = colour::white;
 };
 
-// Draws the figure's layers, in order, onto a fresh canvas.
-QImage render(const Figure &figure);
-
-// The figure drawn once, on first use, and kept: every later call returns the
-// same image.
+// The figure's layers drawn in order on a fresh canvas, once, on first use,
+// and kept: every later call returns the same image.
 QImage cachedImage(const Figure &figure);
-
-// Draws the layers onto an existing raster (used for Placed and by render()).
-void drawLayers(Raster &raster, std::span<const Layer> layers);
 
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <iterator>
 #include <string_view>
 
@@ -117,20 +116,6 @@ constexpr Letter kLetters[] = {
 
 const Tetrahedron kTaskTetrahedron{kTaskEdges, kDashes, colour::navy, kVertices, kLetters};
 const Tetrahedron kQuestionTetrahedron{kQuestionEdges, kDashes, colour::navy, kVertices, kLetters};
-
-const Tetrahedron::Vertex *Tetrahedron::vertex(char name) const {
-    for (const Vertex &v : vertices)
-        if (v.name == name)
-            return &v;
-    return nullptr;
-}
-
-const Tetrahedron::Edge *Tetrahedron::edge(const char *name) const {
-    for (const Edge &e : edges)
-        if (std::strcmp(e.name, name) == 0)
-            return &e;
-    return nullptr;
-}
 
 void drawTetrahedron(Raster &raster, const Tetrahedron &model, int parts) {
     if (parts & Solid::Edges) {

@@ -27,9 +27,6 @@ struct Tetrahedron {
     QRgb edgeColour = colour::navy;
     std::span<const Vertex> vertices;  // drawn over the edges
     std::span<const Letter> letters;   // drawn last
-
-    const Vertex *vertex(char name) const;
-    const Edge *edge(const char *name) const;
 };
 
 // Draws edges, then vertex markers, then letters: the parts of Solid::Part.
