@@ -1,7 +1,7 @@
 #include "quiz/questions.h"
 #include "resources/pictures.h"
 #include "shell/controls.h"
-#include "tests/quiz/questionfacts.h"
+#include "questionfacts.h"
 
 #include <QTest>
 

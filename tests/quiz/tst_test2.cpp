@@ -1,5 +1,5 @@
 #include "quiz/questions.h"
-#include "tests/quiz/questionfacts.h"
+#include "questionfacts.h"
 
 #include <QTest>
 

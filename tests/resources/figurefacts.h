@@ -3,7 +3,7 @@
 // Checks of the facts that the figures are described by, read off a drawn image:
 // where a colour lies, markers, lines, strokes, extents. Each returns an empty
 // string when the fact holds, else what is wrong, for VERIFY_FACT.
-#include "tests/resources/pixels.h"
+#include "pixels.h"
 
 #include <QImage>
 #include <QLineF>

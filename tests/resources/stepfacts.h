@@ -4,7 +4,7 @@
 // lines, lines followed along their course, boxed markers, and one figure drawn
 // over another. Each check returns an empty string when the fact holds, else what
 // is wrong, for VERIFY_FACT.
-#include "tests/resources/figurefacts.h"
+#include "figurefacts.h"
 
 #include <QImage>
 #include <QLineF>

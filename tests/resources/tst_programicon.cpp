@@ -1,5 +1,5 @@
 #include "resources/pictures.h"
-#include "tests/resources/pixels.h"
+#include "pixels.h"
 
 #include <QRect>
 #include <QSet>

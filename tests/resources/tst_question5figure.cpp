@@ -1,5 +1,5 @@
 #include "resources/pictures.h"
-#include "tests/resources/figurefacts.h"
+#include "figurefacts.h"
 
 #include <QLine>
 #include <QLineF>

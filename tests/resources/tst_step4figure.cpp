@@ -1,5 +1,5 @@
 #include "resources/pictures.h"
-#include "tests/resources/stepfacts.h"
+#include "stepfacts.h"
 
 #include <QTest>
 
