@@ -5,8 +5,8 @@
 
 namespace tetrasec::app {
 
-// All twenty screens and the hooks of the subsystems, for the registry. Tests may
-// pass their own way of showing the answer messages.
+// All twenty screens with the handlers of the subsystems, for the registry.
+// Tests may pass their own way of showing the answer messages.
 shell::Catalogue catalogue(quiz::MessageFn message = {});
 
 }

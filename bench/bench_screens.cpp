@@ -29,12 +29,13 @@ void coldFirstShows(const tetrasec::shell::Catalogue &c)
     QElapsedTimer fonts;
     fonts.start();
     for (const char *face : {"MS Sans Serif", "a_Rewinder", "a_AvanteTitlerCpsUpC", "a_AvanteBsNr", "a_Alterna"})
-        benchmark::DoNotOptimize(QFontMetrics(tetrasec::shell::makeFont({face, 9, 700, 204})).height());
+        benchmark::DoNotOptimize(QFontMetrics(tetrasec::shell::makeFont({face, 9, 700})).height());
     std::printf("font set-up %.2f ms\n", double(fonts.nsecsElapsed()) / 1e6);
 
     std::vector<double> ms;
     std::printf("%-16s %10s\n", "screen (cold)", "ms");
-    for (const tetrasec::shell::ScreenDef *def : c.screens) {
+    for (const tetrasec::shell::CatalogueEntry &entry : c.screens) {
+        const tetrasec::shell::ScreenDef *def = entry.def;
         QElapsedTimer t;
         t.start();
         firstShow(*def);
@@ -54,7 +55,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const tetrasec::shell::Catalogue c = tetrasec::app::catalogue();
     coldFirstShows(c);
-    for (const tetrasec::shell::ScreenDef *def : c.screens) {
+    for (const tetrasec::shell::CatalogueEntry &entry : c.screens) {
+        const tetrasec::shell::ScreenDef *def = entry.def;
         benchmark::RegisterBenchmark((std::string("BM_FirstShow/") + def->name).c_str(),
                                      [def](benchmark::State &state) {
                                          for (auto _ : state)

@@ -16,30 +16,30 @@ std::optional<bool> readChoice(const QString &vybor)
     return QVariant(vybor).toBool();
 }
 
-std::vector<Step> checkAnswer(const AnswerKey &key, const QString &selectedOption, const QString &vybor)
+std::vector<Action> checkAnswer(const AnswerKey &key, const QString &selectedOption, const QString &vybor)
 {
-    std::vector<Step> steps;
+    std::vector<Action> actions;
     // The empty text is neither true nor false: nothing is tested, nothing happens.
     const std::optional<bool> choice = readChoice(vybor);
     if (!choice)
-        return steps;
+        return actions;
     auto holds = [&](const char *option) {
         const bool value = selectedOption == QLatin1String(option);
         return value == *choice;
     };
 
     if (holds(key.rightOption))
-        steps.push_back({Step::Kind::Message, QString::fromUtf8(key.messages.right)});
+        actions.push_back({Action::Kind::Message, QString::fromUtf8(key.messages.right)});
     for (const Move &m : key.moves)
         if (holds(key.rightOption))
-            steps.push_back({Step::Kind::Move, {}, m});
+            actions.push_back({Action::Kind::Move, {}, m});
     for (const char *option : kOptions) {
         if (QLatin1String(option) == QLatin1String(key.rightOption))
             continue;
         if (holds(option))
-            steps.push_back({Step::Kind::Message, QString::fromUtf8(key.messages.wrong)});
+            actions.push_back({Action::Kind::Message, QString::fromUtf8(key.messages.wrong)});
     }
-    return steps;
+    return actions;
 }
 
 }

@@ -8,7 +8,7 @@
 
 namespace tetrasec::quiz {
 
-// One step of the moves after a right answer: hide or show a screen by name.
+// One of the moves after a right answer: hide or show a screen by name.
 struct Move {
     enum class Op { Hide, Show };
     Op op;
@@ -35,8 +35,7 @@ inline constexpr MessagePair kExclaimedPair{"Вы ответили правил�
 
 // The answer key of one question screen.
 struct AnswerKey {
-    const char *rightOption;   // var1 .. var4
-    const char *rightCaption;  // for the reader; the check uses the name
+    const char *rightOption;  // var1 .. var4
     MessagePair messages;
     std::span<const Move> moves;
 };
@@ -44,15 +43,15 @@ struct AnswerKey {
 // The four options of every question screen, in the order they are tested.
 inline constexpr const char *kOptions[] = {"var1", "var2", "var3", "var4"};
 
-// What the answer check does, step by step: show a message (and wait for it to
-// be dismissed), or make a move.
-struct Step {
+// What the answer check does, in order: show a message (and wait for it to be
+// dismissed), or make a move.
+struct Action {
     enum class Kind { Message, Move };
     Kind kind;
     QString message;  // Kind::Message
     Move move{};      // Kind::Move
 
-    friend bool operator==(const Step &, const Step &) = default;
+    friend bool operator==(const Action &, const Action &) = default;
 };
 
 // The text form of an option's value as the choice is recorded, and back;
@@ -64,6 +63,6 @@ std::optional<bool> readChoice(const QString &vybor);
 // before each move; then each wrong option once, for the wrong text. A test holds
 // when the option's value (selected or not) equals the recorded choice. With no
 // choice recorded yet the check does nothing.
-std::vector<Step> checkAnswer(const AnswerKey &key, const QString &selectedOption, const QString &vybor);
+std::vector<Action> checkAnswer(const AnswerKey &key, const QString &selectedOption, const QString &vybor);
 
 }

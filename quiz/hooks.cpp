@@ -1,7 +1,6 @@
 #include "quiz/hooks.h"
 
 #include "quiz/messagebox.h"
-#include "quiz/questions.h"
 
 #include <QAbstractButton>
 
@@ -29,26 +28,15 @@ bool isSelected(const shell::Screen &screen, const char *option)
     return button && button->isChecked();
 }
 
-void recordChoice(shell::Screen &screen, const shell::ControlDef &option)
+void check(const AnswerKey &key, shell::Screen &screen, shell::ScreenRegistry &registry, const MessageFn &message)
 {
-    ChoiceRecord *r = record(screen);
-    if (!r)
-        r = new ChoiceRecord(screen);
-    r->text = choiceText(isSelected(screen, option.name));
-}
-
-void check(shell::Screen &screen, shell::ScreenRegistry &registry, const MessageFn &message)
-{
-    const Question *question = questionOf(screen.definition());
-    if (!question)
-        return;
-    for (const Step &step : checkAnswer(question->key, selectedOption(screen), vybor(screen))) {
-        if (step.kind == Step::Kind::Message) {
-            message(&screen, step.message);
-        } else if (step.move.op == Move::Op::Hide) {
-            registry.hide(QString::fromLatin1(step.move.screen));
+    for (const Action &action : checkAnswer(key, selectedOption(screen), vybor(screen))) {
+        if (action.kind == Action::Kind::Message) {
+            message(&screen, action.message);
+        } else if (action.move.op == Move::Op::Hide) {
+            registry.hide(QString::fromLatin1(action.move.screen));
         } else {
-            registry.show(QString::fromLatin1(step.move.screen));
+            registry.show(QString::fromLatin1(action.move.screen));
         }
     }
 }
@@ -69,16 +57,21 @@ QString selectedOption(const shell::Screen &screen)
     return {};
 }
 
-shell::Hooks hooks(MessageFn message)
+void recordChoice(shell::Screen &screen, const shell::ControlDef &option)
+{
+    ChoiceRecord *r = record(screen);
+    if (!r)
+        r = new ChoiceRecord(screen);
+    r->text = choiceText(isSelected(screen, option.name));
+}
+
+shell::AnswerCheck answerCheck(const AnswerKey &key, MessageFn message)
 {
     if (!message)
         message = showMessage;
-    shell::Hooks h;
-    h.recordChoice = recordChoice;
-    h.checkAnswer = [message](shell::Screen &screen, shell::ScreenRegistry &registry) {
-        check(screen, registry, message);
+    return [&key, message](shell::Screen &screen, shell::ScreenRegistry &registry) {
+        check(key, screen, registry, message);
     };
-    return h;
 }
 
 }

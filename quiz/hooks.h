@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quiz/answerkey.h"
 #include "shell/registry.h"
 
 #include <QString>
@@ -17,7 +18,11 @@ QString vybor(const shell::Screen &screen);
 // The option of the screen that is selected now, or an empty name.
 QString selectedOption(const shell::Screen &screen);
 
-// The handlers of the question screens: record the choice, check the answer.
-shell::Hooks hooks(MessageFn message);
+// The handler of every option: records the choice in its screen's vybor.
+void recordChoice(shell::Screen &screen, const shell::ControlDef &option);
+
+// The handler of one question screen's answer button, with that screen's key.
+// Messages go through `message` (the message window when none is given).
+shell::AnswerCheck answerCheck(const AnswerKey &key, MessageFn message = {});
 
 }

@@ -10,7 +10,4 @@ namespace tetrasec::quiz {
 std::span<const Question> test1Questions();
 std::span<const Question> test2Questions();
 
-// The row whose screen this definition is; nullptr for any other screen.
-const Question *questionOf(const shell::ScreenDef &screen);
-
 }

@@ -1,6 +1,7 @@
 #include "quiz/questions.h"
 
 #include "resources/pictures.h"
+#include "shell/screennames.h"
 
 #include <array>
 
@@ -16,6 +17,7 @@ using shell::kAvanteFont;
 using shell::kLightPink;
 using shell::kRewinderFont;
 using shell::kSalmon;
+namespace screens = shell::screens;
 using shell::PictureFn;
 using K = shell::ControlKind;
 
@@ -31,16 +33,12 @@ struct Tabs {
 constexpr Tabs kOptionsFirst{.var1 = 4, .var2 = 3, .var3 = 2, .var4 = 1, .otvet = 6, .exit = 5, .kartinka = 7};
 constexpr Tabs kFigureFirst{.var1 = 4, .var2 = 5, .var3 = 6, .var4 = 7, .otvet = 2, .exit = 3, .kartinka = 1};
 
-struct Rect {
-    int left, top, width, height;
-};
-
 // What sets one question screen apart; everything else is the same on all seven.
 struct Layout {
     const char *question;
     std::array<const char *, 4> options;  // var1 .. var4, top to bottom
     PictureFn picture;
-    Rect figure;
+    shell::Box figure;
     Tabs tabs = kFigureFirst;
     Colour figureBack{};  // none: the box's own face, which the picture covers
     int questionLeft = 240;
@@ -80,7 +78,7 @@ constexpr std::array<ControlDef, 10> controls(const Layout &s)
          .onClick = Handler::end()},
         {.name = "naglav", .kind = K::CommandButton, .container = "Frame", .left = s.naglavLeft, .top = 5880,
          .width = 4095, .height = 495, .tabIndex = 9, .caption = "В главное меню", .back = kSalmon,
-         .font = kAvanteFont, .onClick = Handler::switchTo("glavnoemenu")},
+         .font = kAvanteFont, .onClick = Handler::switchTo(screens::kMainMenu)},
     }};
     // clang-format on
 }
@@ -151,30 +149,30 @@ constexpr auto kFormavoprosa7 = controls({
     .figure = {5880, 1800, 3135, 3255},
 });
 
-constexpr Move kFormavoprosa1Moves[] = {Move::hide("formavoprosa1"), Move::show("formavoprosa2")};
-constexpr Move kFormavoprosa2Moves[] = {Move::hide("formavoprosa2"), Move::show("formavoprosa3")};
-constexpr Move kFormavoprosa3Moves[] = {Move::hide("formavoprosa3"), Move::show("formavoprosa4")};
-constexpr Move kFormavoprosa4Moves[] = {Move::hide("formavoprosa4"), Move::show("formavoprosa5")};
-constexpr Move kFormavoprosa5Moves[] = {Move::hide("formavoprosa5"), Move::show("formavoprosa6")};
-constexpr Move kFormavoprosa6Moves[] = {Move::hide("formavoprosa6"), Move::show("formavoprosa7")};
-constexpr Move kFormavoprosa7Moves[] = {Move::hide("formavoprosa7"), Move::show("formavopros1")};
+constexpr Move kFormavoprosa1Moves[] = {Move::hide(screens::kTest1[0]), Move::show(screens::kTest1[1])};
+constexpr Move kFormavoprosa2Moves[] = {Move::hide(screens::kTest1[1]), Move::show(screens::kTest1[2])};
+constexpr Move kFormavoprosa3Moves[] = {Move::hide(screens::kTest1[2]), Move::show(screens::kTest1[3])};
+constexpr Move kFormavoprosa4Moves[] = {Move::hide(screens::kTest1[3]), Move::show(screens::kTest1[4])};
+constexpr Move kFormavoprosa5Moves[] = {Move::hide(screens::kTest1[4]), Move::show(screens::kTest1[5])};
+constexpr Move kFormavoprosa6Moves[] = {Move::hide(screens::kTest1[5]), Move::show(screens::kTest1[6])};
+constexpr Move kFormavoprosa7Moves[] = {Move::hide(screens::kTest1[6]), Move::show(screens::kTest2[0])};
 
 const Question kQuestions[] = {
-    {{.name = "formavoprosa1", .caption = kCaption, .icon = resources::programIcon, .controls = kFormavoprosa1},
-     {"var1", "нижней", kPlainPair, kFormavoprosa1Moves}},
-    {{.name = "formavoprosa2", .caption = kCaption, .icon = resources::programIcon, .controls = kFormavoprosa2},
-     {"var4", "левой и задней", kExclaimedPair, kFormavoprosa2Moves}},
-    {{.name = "formavoprosa3", .caption = kCaption, .icon = resources::programIcon, .controls = kFormavoprosa3},
-     {"var4", "нет таких точек", kPlainPair, kFormavoprosa3Moves}},
-    {{.name = "formavoprosa4", .caption = kCaption, .icon = resources::programIcon, .font = kRewinderFont,
+    {{.name = screens::kTest1[0], .caption = kCaption, .icon = resources::programIcon, .controls = kFormavoprosa1},
+     {"var1", kPlainPair, kFormavoprosa1Moves}},
+    {{.name = screens::kTest1[1], .caption = kCaption, .icon = resources::programIcon, .controls = kFormavoprosa2},
+     {"var4", kExclaimedPair, kFormavoprosa2Moves}},
+    {{.name = screens::kTest1[2], .caption = kCaption, .icon = resources::programIcon, .controls = kFormavoprosa3},
+     {"var4", kPlainPair, kFormavoprosa3Moves}},
+    {{.name = screens::kTest1[3], .caption = kCaption, .icon = resources::programIcon, .font = kRewinderFont,
       .controls = kFormavoprosa4},
-     {"var1", "YZ   и  A B", kPlainPair, kFormavoprosa4Moves}},
-    {{.name = "formavoprosa5", .caption = kCaption, .icon = resources::programIcon, .controls = kFormavoprosa5},
-     {"var3", "DBC", kPlainPair, kFormavoprosa5Moves}},
-    {{.name = "formavoprosa6", .caption = kCaption, .icon = resources::programIcon, .controls = kFormavoprosa6},
-     {"var2", "MN пересекает плоскость BDC", kPlainPair, kFormavoprosa6Moves}},
-    {{.name = "formavoprosa7", .caption = kCaption, .icon = resources::programIcon, .controls = kFormavoprosa7},
-     {"var4", "MND", kPlainPair, kFormavoprosa7Moves}},
+     {"var1", kPlainPair, kFormavoprosa4Moves}},
+    {{.name = screens::kTest1[4], .caption = kCaption, .icon = resources::programIcon, .controls = kFormavoprosa5},
+     {"var3", kPlainPair, kFormavoprosa5Moves}},
+    {{.name = screens::kTest1[5], .caption = kCaption, .icon = resources::programIcon, .controls = kFormavoprosa6},
+     {"var2", kPlainPair, kFormavoprosa6Moves}},
+    {{.name = screens::kTest1[6], .caption = kCaption, .icon = resources::programIcon, .controls = kFormavoprosa7},
+     {"var4", kPlainPair, kFormavoprosa7Moves}},
 };
 
 }

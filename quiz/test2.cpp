@@ -1,6 +1,7 @@
 #include "quiz/questions.h"
 
 #include "resources/pictures.h"
+#include "shell/screennames.h"
 
 #include <array>
 
@@ -15,6 +16,7 @@ using shell::kAvanteFont;
 using shell::kLightPink;
 using shell::kRewinderFont;
 using shell::kSalmon;
+namespace screens = shell::screens;
 using K = shell::ControlKind;
 
 constexpr const char *kCaption = "Вопросы верно-неверно";
@@ -72,7 +74,7 @@ constexpr std::array<ControlDef, 9> controls(const Layout &s)
          .onClick = Handler::end()},
         {.name = "glavn", .kind = K::CommandButton, .container = "Frame1", .left = b.glavn, .top = b.top, .width = 3135,
          .height = 735, .tabIndex = 8, .caption = "В главное меню", .back = kSalmon, .font = kAvanteFont,
-         .onClick = Handler::switchTo("glavnoemenu")},
+         .onClick = Handler::switchTo(screens::kMainMenu)},
     }};
     // clang-format on
 }
@@ -143,29 +145,29 @@ constexpr auto kFormavopros6 = controls({
     .buttons = {.top = 5640, .otvet = 360, .exit = 3120, .glavn = 5880},
 });
 
-constexpr Move kFormavopros1Moves[] = {Move::hide("formavopros1"), Move::show("formavopros2")};
-constexpr Move kFormavopros2Moves[] = {Move::hide("formavopros2"), Move::show("formavopros3")};
-constexpr Move kFormavopros3Moves[] = {Move::hide("formavopros3"), Move::show("formavopros4")};
-constexpr Move kFormavopros4Moves[] = {Move::hide("formavopros4"), Move::show("formavopros5")};
-constexpr Move kFormavopros5Moves[] = {Move::hide("formavopros5"), Move::show("formavopros6")};
-constexpr Move kFormavopros6Moves[] = {Move::hide("formavopros6"), Move::show("glavnoemenu"), Move::hide("zadacha1"),
-                                       Move::show("zadacha1")};
+constexpr Move kFormavopros1Moves[] = {Move::hide(screens::kTest2[0]), Move::show(screens::kTest2[1])};
+constexpr Move kFormavopros2Moves[] = {Move::hide(screens::kTest2[1]), Move::show(screens::kTest2[2])};
+constexpr Move kFormavopros3Moves[] = {Move::hide(screens::kTest2[2]), Move::show(screens::kTest2[3])};
+constexpr Move kFormavopros4Moves[] = {Move::hide(screens::kTest2[3]), Move::show(screens::kTest2[4])};
+constexpr Move kFormavopros5Moves[] = {Move::hide(screens::kTest2[4]), Move::show(screens::kTest2[5])};
+constexpr Move kFormavopros6Moves[] = {Move::hide(screens::kTest2[5]), Move::show(screens::kMainMenu), Move::hide(screens::kTask),
+                                       Move::show(screens::kTask)};
 
 const Question kQuestions[] = {
-    {{.name = "formavopros1", .caption = kCaption, .icon = resources::programIcon, .controls = kFormavopros1},
-     {"var3", "3ье", kExclaimedPair, kFormavopros1Moves}},
-    {{.name = "formavopros2", .caption = kCaption, .icon = resources::programIcon, .controls = kFormavopros2},
-     {"var1", "1ое", kExclaimedPair, kFormavopros2Moves}},
-    {{.name = "formavopros3", .caption = kCaption, .icon = resources::programIcon, .font = kRewinderFont,
+    {{.name = screens::kTest2[0], .caption = kCaption, .icon = resources::programIcon, .controls = kFormavopros1},
+     {"var3", kExclaimedPair, kFormavopros1Moves}},
+    {{.name = screens::kTest2[1], .caption = kCaption, .icon = resources::programIcon, .controls = kFormavopros2},
+     {"var1", kExclaimedPair, kFormavopros2Moves}},
+    {{.name = screens::kTest2[2], .caption = kCaption, .icon = resources::programIcon, .font = kRewinderFont,
       .controls = kFormavopros3},
-     {"var1", "1ое", kExclaimedPair, kFormavopros3Moves}},
-    {{.name = "formavopros4", .caption = kCaption, .icon = resources::programIcon, .font = kRewinderFont,
+     {"var1", kExclaimedPair, kFormavopros3Moves}},
+    {{.name = screens::kTest2[3], .caption = kCaption, .icon = resources::programIcon, .font = kRewinderFont,
       .controls = kFormavopros4},
-     {"var2", "2ое", kExclaimedPair, kFormavopros4Moves}},
-    {{.name = "formavopros5", .caption = kCaption, .icon = resources::programIcon, .controls = kFormavopros5},
-     {"var2", "2ое", kExclaimedPair, kFormavopros5Moves}},
-    {{.name = "formavopros6", .caption = kCaption, .icon = resources::programIcon, .controls = kFormavopros6},
-     {"var3", "3ье", kExclaimedPair, kFormavopros6Moves}},
+     {"var2", kExclaimedPair, kFormavopros4Moves}},
+    {{.name = screens::kTest2[4], .caption = kCaption, .icon = resources::programIcon, .controls = kFormavopros5},
+     {"var2", kExclaimedPair, kFormavopros5Moves}},
+    {{.name = screens::kTest2[5], .caption = kCaption, .icon = resources::programIcon, .controls = kFormavopros6},
+     {"var3", kExclaimedPair, kFormavopros6Moves}},
 };
 
 }

@@ -1,6 +1,7 @@
 #include "shell/mainmenu.h"
 
 #include "resources/pictures.h"
+#include "shell/screennames.h"
 
 namespace tetrasec::shell {
 
@@ -12,8 +13,8 @@ using resources::taskFigure;
 using resources::testSheetPicture;
 using K = ControlKind;
 
-constexpr FontDef kCaptionFont{"a_Rewinder", 12, 700, 204};
-constexpr FontDef kHeadingFont{"a_AvanteBsNr", 36, 700, 204};
+constexpr FontDef kCaptionFont{"a_Rewinder", 12, 700};
+constexpr FontDef kHeadingFont{"a_AvanteBsNr", 36, 700};
 
 constexpr const char *kIntroduction =
     "В данной работе Вашему вниманию  предлагается  решение одной из задач на построение сечения тетраэдра и два "
@@ -40,17 +41,17 @@ const ControlDef kControls[] = {
     {.name = "Label5", .kind = K::Label, .left = 3480, .top = 240, .width = 5775, .height = 1695, .tabIndex = 5,
      .caption = kIntroduction, .back = kLightPink},
     {.name = "Image1", .kind = K::Image, .left = 240, .top = 4800, .width = 1575, .height = 1965,
-     .picture = testSheetPicture, .border = Border::Single, .onClick = Handler::switchTo("formavoprosa1")},
+     .picture = testSheetPicture, .border = Border::Single, .onClick = Handler::switchTo(screens::kTest1[0])},
     {.name = "Image2", .kind = K::Image, .left = 2880, .top = 3240, .width = 3390, .height = 3555,
      .picture = taskFigure, .border = Border::Single, .pointer = Pointer::SizeNeSw,
-     .onClick = Handler::switchTo("zadacha1")},
+     .onClick = Handler::switchTo(screens::kTask)},
     {.name = "Image3", .kind = K::Image, .left = 7320, .top = 4800, .width = 1575, .height = 1965,
-     .picture = testSheetPicture, .border = Border::Single, .onClick = Handler::switchTo("formavopros1")},
+     .picture = testSheetPicture, .border = Border::Single, .onClick = Handler::switchTo(screens::kTest2[0])},
 };
 // clang-format on
 
-const ScreenDef kMainMenu{
-    .name = "glavnoemenu",
+const ScreenDef kMainMenuScreen{
+    .name = screens::kMainMenu,
     .caption = "Программа-тест по геометрии",
     .back = kLightPink,
     .icon = programIcon,
@@ -65,7 +66,7 @@ const ScreenDef kMainMenu{
 
 const ScreenDef &mainMenuScreen()
 {
-    return kMainMenu;
+    return kMainMenuScreen;
 }
 
 }

@@ -8,11 +8,11 @@
 namespace tetrasec::shell {
 
 ScreenRegistry::ScreenRegistry(Catalogue catalogue, QObject *parent)
-    : QObject(parent), m_hooks(std::move(catalogue.hooks))
+    : QObject(parent), m_recordChoice(std::move(catalogue.recordChoice))
 {
     m_slots.reserve(catalogue.screens.size());
-    for (const ScreenDef *def : catalogue.screens)
-        m_slots.push_back({def, nullptr});
+    for (CatalogueEntry &entry : catalogue.screens)
+        m_slots.push_back({std::move(entry), nullptr});
 }
 
 ScreenRegistry::~ScreenRegistry() = default;
@@ -20,7 +20,7 @@ ScreenRegistry::~ScreenRegistry() = default;
 ScreenRegistry::Slot *ScreenRegistry::slot(const QString &name)
 {
     for (Slot &s : m_slots)
-        if (name == QLatin1String(s.def->name))
+        if (name == QLatin1String(s.entry.def->name))
             return &s;
     return nullptr;
 }
@@ -36,12 +36,12 @@ Screen &ScreenRegistry::get(const QString &name)
     if (!s)
         qFatal("unknown screen %s", qPrintable(name));
     if (!s->screen) {
-        s->screen = buildScreen(*s->def);
+        s->screen = buildScreen(*s->entry.def);
         Screen *screen = s->screen.get();
-        connect(screen, &Screen::controlClicked, this, &ScreenRegistry::onClick);
+        connect(screen, &Screen::controlClicked, this,
+                [this, s](Screen *, const ControlDef *control) { onClick(*s, *control); });
         connect(screen, &Screen::closedByUser, this, &ScreenRegistry::onClosed);
         placeCentred(screen);
-        emit screenCreated(screen);
     }
     return *s->screen;
 }
@@ -84,14 +84,6 @@ Screen *ScreenRegistry::existing(const QString &name) const
     return s ? s->screen.get() : nullptr;
 }
 
-QStringList ScreenRegistry::names() const
-{
-    QStringList out;
-    for (const Slot &s : m_slots)
-        out << QString::fromLatin1(s.def->name);
-    return out;
-}
-
 QList<Screen *> ScreenRegistry::visibleScreens() const
 {
     QList<Screen *> out;
@@ -101,25 +93,26 @@ QList<Screen *> ScreenRegistry::visibleScreens() const
     return out;
 }
 
-void ScreenRegistry::onClick(Screen *screen, const ControlDef *control)
+void ScreenRegistry::onClick(Slot &slot, const ControlDef &control)
 {
     if (m_ended)
         return;
-    const Handler &h = control->onClick;
+    Screen &screen = *slot.screen;
+    const Handler &h = control.onClick;
     switch (h.kind) {
     case Handler::Kind::End:
         end();
         break;
     case Handler::Kind::Switch:
-        switchScreen(*screen, QString::fromLatin1(h.target));
+        switchScreen(screen, QString::fromLatin1(h.target));
         break;
     case Handler::Kind::RecordChoice:
-        if (m_hooks.recordChoice)
-            m_hooks.recordChoice(*screen, *control);
+        if (m_recordChoice)
+            m_recordChoice(screen, control);
         break;
     case Handler::Kind::CheckAnswer:
-        if (m_hooks.checkAnswer)
-            m_hooks.checkAnswer(*screen, *this);
+        if (slot.entry.checkAnswer)
+            slot.entry.checkAnswer(screen, *this);
         break;
     case Handler::Kind::None:
         break;

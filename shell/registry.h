@@ -12,16 +12,22 @@ namespace tetrasec::shell {
 
 class ScreenRegistry;
 
-// The two handler kinds that belong to a subsystem above the shell.
-struct Hooks {
-    std::function<void(Screen &, const ControlDef &)> recordChoice;
-    std::function<void(Screen &, ScreenRegistry &)> checkAnswer;
+// The two handler kinds that belong to a subsystem above the shell: recording
+// an option's choice, and a screen's answer check (which knows its own key).
+using ChoiceRecorder = std::function<void(Screen &, const ControlDef &option)>;
+using AnswerCheck = std::function<void(Screen &, ScreenRegistry &)>;
+
+// One screen of the program: its definition and, on a question screen, the
+// check that its answer button runs.
+struct CatalogueEntry {
+    const ScreenDef *def;
+    AnswerCheck checkAnswer{};
 };
 
-// All screen definitions of the program and the hooks that serve them.
+// All screens of the program and the choice recorder that serves their options.
 struct Catalogue {
-    std::vector<const ScreenDef *> screens;
-    Hooks hooks;
+    std::vector<CatalogueEntry> screens;
+    ChoiceRecorder recordChoice{};
 };
 
 // One slot per screen name; a screen is built on first use and kept until the end.
@@ -40,25 +46,23 @@ public:
     void end();
 
     Screen *existing(const QString &name) const;  // nullptr while not built
-    QStringList names() const;
     QList<Screen *> visibleScreens() const;
 
 signals:
-    void screenCreated(tetrasec::shell::Screen *screen);
     void ended();
 
 private:
     struct Slot {
-        const ScreenDef *def;
+        CatalogueEntry entry;
         std::unique_ptr<Screen> screen;
     };
     Slot *slot(const QString &name);
     const Slot *slot(const QString &name) const;
-    void onClick(Screen *screen, const ControlDef *control);
+    void onClick(Slot &slot, const ControlDef &control);
     void onClosed(Screen *screen);
 
-    std::vector<Slot> m_slots;
-    Hooks m_hooks;
+    std::vector<Slot> m_slots;  // never resized after construction
+    ChoiceRecorder m_recordChoice;
     bool m_ended = false;
 };
 

@@ -9,16 +9,9 @@ Screen::Screen(const ScreenDef &def) : QWidget(nullptr, Qt::Window), m_def(def)
     setObjectName(QString::fromLatin1(def.name));
 }
 
-QList<QWidget *> Screen::controls() const
-{
-    return m_order;
-}
-
 void Screen::addControl(const ControlDef &def, QWidget *widget)
 {
-    const QString n = QString::fromLatin1(def.name);
-    m_controls.insert(n, widget);
-    m_order << widget;
+    m_controls.insert(QString::fromLatin1(def.name), widget);
 }
 
 QWidget *Screen::focusOnShow() const

@@ -18,7 +18,6 @@ public:
     QString name() const { return objectName(); }
 
     QWidget *control(const QString &name) const { return m_controls.value(name); }
-    QList<QWidget *> controls() const;
 
     // The control that gets the focus when the screen is shown next.
     QWidget *focusOnShow() const;
@@ -38,7 +37,6 @@ protected:
 private:
     const ScreenDef &m_def;
     QHash<QString, QWidget *> m_controls;
-    QList<QWidget *> m_order;
     QPointer<QWidget> m_firstFocus;
     QPointer<QWidget> m_lastFocus;
 };

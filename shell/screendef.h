@@ -31,20 +31,24 @@ inline constexpr Colour kButtonHighlight = Colour::system(Colour::Role::ButtonHi
 inline constexpr Colour kButtonText = Colour::system(Colour::Role::ButtonText);
 inline constexpr Colour kInactiveBorder = Colour::system(Colour::Role::InactiveBorder);
 
+// A control's place in its container, in twips.
+struct Box {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
 struct FontDef {
     const char *face = nullptr;  // nullptr: take the container's font
     double points = 0;
     int weight = 400;
-    int charset = 204;
 
     constexpr bool isSet() const { return face != nullptr; }
 };
 
-inline constexpr FontDef kDefaultFont{"MS Sans Serif", 8.25, 400, 204};
+inline constexpr FontDef kDefaultFont{"MS Sans Serif", 8.25, 400};
 // The two faces that most controls name: group box captions and the worked
 // example's buttons; options, question buttons and text labels.
-inline constexpr FontDef kRewinderFont{"a_Rewinder", 9, 700, 204};
-inline constexpr FontDef kAvanteFont{"a_AvanteTitlerCpsUpC", 8.25, 700, 204};
+inline constexpr FontDef kRewinderFont{"a_Rewinder", 9, 700};
+inline constexpr FontDef kAvanteFont{"a_AvanteTitlerCpsUpC", 8.25, 700};
 
 enum class ControlKind { CommandButton, OptionButton, Label, Frame, Image, PictureBox };
 enum class Border { None, Single };

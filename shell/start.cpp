@@ -1,5 +1,6 @@
 #include "shell/start.h"
 
+#include "shell/screennames.h"
 #include "shell/version.h"
 #include "resources/pictures.h"
 
@@ -17,7 +18,7 @@ void configureApplication(QApplication &app)
 
 int start(ScreenRegistry &registry)
 {
-    registry.show(QString::fromLatin1(kMainMenu));
+    registry.show(QString::fromLatin1(screens::kMainMenu));
     return QApplication::exec();
 }
 

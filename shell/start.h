@@ -6,8 +6,6 @@
 
 namespace tetrasec::shell {
 
-inline constexpr const char *kMainMenu = "glavnoemenu";
-
 // Application-wide settings: names, version, icon, closing rules.
 void configureApplication(QApplication &app);
 

@@ -1,6 +1,7 @@
 #include "walkthrough/steps.h"
 
 #include "resources/pictures.h"
+#include "shell/screennames.h"
 #include "walkthrough/task.h"
 
 #include <array>
@@ -12,10 +13,6 @@ namespace {
 
 using namespace shell;
 using K = ControlKind;
-
-struct Box {
-    int left, top, width, height;  // twips
-};
 
 // What sets one step screen apart from the others.
 struct Step {
@@ -49,21 +46,21 @@ constexpr Box kSmallFigure{5640, 120, 3390, 3555};
 
 // clang-format off
 constexpr Step kSteps[] = {
-    {.name = "zad1shag1", .caption = "1ый шаг построения сечения", .explanation = kExplanation1,
+    {.name = screens::kSteps[0], .caption = "1ый шаг построения сечения", .explanation = kExplanation1,
      .explanationAt = {120, 1800, 5055, 975}, .figureAt = kSmallFigure, .figure = resources::taskFigure,
-     .previous = "zadacha1", .next = "zad1shag2"},
-    {.name = "zad1shag2", .caption = "2ой шаг построения сечения", .explanation = kExplanation2,
+     .previous = screens::kTask, .next = screens::kSteps[1]},
+    {.name = screens::kSteps[1], .caption = "2ой шаг построения сечения", .explanation = kExplanation2,
      .explanationAt = {120, 1680, 5055, 855}, .figureAt = kSmallFigure, .figure = resources::step2Figure,
-     .previous = "zad1shag1", .next = "zad1shag3"},
-    {.name = "zad1shag3", .caption = "3ий шаг построения сечения", .explanation = kExplanation3,
+     .previous = screens::kSteps[0], .next = screens::kSteps[2]},
+    {.name = screens::kSteps[2], .caption = "3ий шаг построения сечения", .explanation = kExplanation3,
      .explanationAt = {1800, 3840, 5415, 495}, .figureAt = {1560, 120, 5970, 3555}, .figure = resources::step3Figure,
-     .previous = "zad1shag2", .next = "zad1shag4"},
-    {.name = "zad1shag4", .caption = "4ый шаг построения сечения", .explanation = kExplanation4,
+     .previous = screens::kSteps[1], .next = screens::kSteps[3]},
+    {.name = screens::kSteps[3], .caption = "4ый шаг построения сечения", .explanation = kExplanation4,
      .explanationAt = {2160, 3840, 5295, 495}, .figureAt = {1800, 120, 5970, 3555}, .figure = resources::step4Figure,
-     .previous = "zad1shag3", .next = "zad1shag5"},
-    {.name = "zad1shag5", .caption = "5ый шаг построения сечения", .explanation = kExplanation5,
+     .previous = screens::kSteps[2], .next = screens::kSteps[4]},
+    {.name = screens::kSteps[4], .caption = "5ый шаг построения сечения", .explanation = kExplanation5,
      .explanationAt = {2160, 3840, 5295, 1095}, .figureAt = {1800, 120, 5970, 3555}, .figure = resources::step5Figure,
-     .previous = "zad1shag4", .next = nullptr},
+     .previous = screens::kSteps[3], .next = nullptr},
 };
 // clang-format on
 
@@ -101,12 +98,12 @@ constexpr ControlDef exitButton(Box at)
 
 constexpr ControlDef nachalo()
 {
-    return button("nachalo", kNachaloAt, "К началу задачи", Handler::switchTo("zadacha1"));
+    return button("nachalo", kNachaloAt, "К началу задачи", Handler::switchTo(screens::kTask));
 }
 
 constexpr ControlDef glavn()
 {
-    return button("glavn", kGlavnAt, "Главное меню", Handler::switchTo("glavnoemenu"));
+    return button("glavn", kGlavnAt, "Главное меню", Handler::switchTo(screens::kMainMenu));
 }
 
 constexpr ControlDef explanation(const Step &s)

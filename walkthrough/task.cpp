@@ -1,6 +1,7 @@
 #include "walkthrough/task.h"
 
 #include "resources/pictures.h"
+#include "shell/screennames.h"
 
 #include <array>
 #include <cstddef>
@@ -12,7 +13,7 @@ namespace {
 using namespace shell;
 using K = ControlKind;
 
-constexpr FontDef kLinkFont{"a_Alterna", 12, 600, 204};
+constexpr FontDef kLinkFont{"a_Alterna", 12, 600};
 
 template <std::size_t N>
 constexpr std::array<char, N + 1> spaces()
@@ -59,30 +60,30 @@ constexpr ControlDef kControls[] = {
      .caption = "задача №1", .back = kLightPink, .font = shell::kRewinderFont},
     {.name = "Label1", .kind = K::Label, .container = "Frame1", .left = 120, .top = 240, .width = 4815, .height = 975,
      .tabIndex = 1, .caption = kStatement.data(), .back = kInactiveBorder, .font = shell::kAvanteFont, .border = Border::Single},
-    stepLink(1, "shag1", "Перейти к шагу 1 посторения сечения", "zad1shag1"),
-    stepLink(2, "shag2", "Перейти к шагу 2 посторения сечения", "zad1shag2"),
-    stepLink(3, "shag3", "Перейти к шагу 3 посторения сечения", "zad1shag3"),
-    stepLink(4, "shag4", "Перейти к шагу 4 посторения сечения", "zad1shag4"),
-    stepLink(5, "shag5", "Перейти к шагу 5 посторения сечения", "zad1shag5"),
+    stepLink(1, "shag1", "Перейти к шагу 1 посторения сечения", screens::kSteps[0]),
+    stepLink(2, "shag2", "Перейти к шагу 2 посторения сечения", screens::kSteps[1]),
+    stepLink(3, "shag3", "Перейти к шагу 3 посторения сечения", screens::kSteps[2]),
+    stepLink(4, "shag4", "Перейти к шагу 4 посторения сечения", screens::kSteps[3]),
+    stepLink(5, "shag5", "Перейти к шагу 5 посторения сечения", screens::kSteps[4]),
     {.name = "exit", .kind = K::CommandButton, .container = "Frame1", .left = 6000, .top = 5640, .width = 2655,
      .height = 735, .tabIndex = 7, .caption = "Выход", .back = kSalmon, .font = shell::kRewinderFont,
      .onClick = Handler::end()},
     {.name = "vpered", .kind = K::CommandButton, .container = "Frame1", .left = 3240, .top = 5640, .width = 2535,
      .height = 735, .tabIndex = 8, .caption = "Вперед (Перейти к 1ому шагу построения сечения)", .back = kSalmon,
-     .font = shell::kRewinderFont, .onClick = Handler::switchTo("zad1shag1")},
+     .font = shell::kRewinderFont, .onClick = Handler::switchTo(screens::kSteps[0])},
     {.name = "nazad", .kind = K::CommandButton, .container = "Frame1", .left = 600, .top = 5640, .width = 2415,
      .height = 735, .tabIndex = 9, .caption = "Назад (Главное меню)", .back = kSalmon, .font = shell::kRewinderFont,
-     .onClick = Handler::switchTo("glavnoemenu")},
+     .onClick = Handler::switchTo(screens::kMainMenu)},
     {.name = "naglav", .kind = K::CommandButton, .container = "Frame1", .left = 5400, .top = 4440, .width = 3375,
      .height = 735, .tabIndex = 10, .caption = "Главное меню", .back = kSalmon, .font = shell::kRewinderFont,
-     .onClick = Handler::switchTo("glavnoemenu")},
+     .onClick = Handler::switchTo(screens::kMainMenu)},
     {.name = "Image1", .kind = K::Image, .container = "Frame1", .left = 5400, .top = 240, .width = 3390,
      .height = 3555, .picture = resources::taskFigure, .border = Border::Single},
 };
 // clang-format on
 
 constexpr ScreenDef kTaskScreen{
-    .name = "zadacha1",
+    .name = screens::kTask,
     .caption = "Задача",
     .back = kLightPink,
     .icon = resources::programIcon,

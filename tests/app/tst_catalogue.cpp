@@ -38,6 +38,14 @@ bool isWindowed(ControlKind k)
     return k != ControlKind::Label && k != ControlKind::Image;
 }
 
+std::vector<const ScreenDef *> definitions(const Catalogue &c)
+{
+    std::vector<const ScreenDef *> out;
+    for (const CatalogueEntry &e : c.screens)
+        out.push_back(e.def);
+    return out;
+}
+
 const ControlDef *findControl(const ScreenDef &d, const char *name)
 {
     for (const ControlDef &c : d.controls)
@@ -100,7 +108,7 @@ void TstCatalogue::twentyScreensOnceEach()
 {
     const Catalogue c = app::catalogue();
     QStringList names;
-    for (const ScreenDef *d : c.screens)
+    for (const ScreenDef *d : definitions(c))
         names << QString::fromLatin1(d->name);
     QStringList expected{"glavnoemenu", "zadacha1"};
     for (int i = 1; i <= 5; ++i)
@@ -116,7 +124,7 @@ void TstCatalogue::twentyScreensOnceEach()
 
 void TstCatalogue::everyScreenIsAFramedPinkWindow()
 {
-    for (const ScreenDef *d : app::catalogue().screens) {
+    for (const ScreenDef *d : definitions(app::catalogue())) {
         QVERIFY2(d->caption && *d->caption, d->name);
         QCOMPARE(d->clientWidth, 9390);
         QCOMPARE(d->clientHeight, 6900);
@@ -129,9 +137,9 @@ void TstCatalogue::everySwitchNamesAScreen()
 {
     const Catalogue c = app::catalogue();
     QSet<QString> names;
-    for (const ScreenDef *d : c.screens)
+    for (const ScreenDef *d : definitions(c))
         names << QString::fromLatin1(d->name);
-    for (const ScreenDef *d : c.screens)
+    for (const ScreenDef *d : definitions(c))
         for (const ControlDef &ctl : d->controls)
             if (ctl.onClick.kind == Handler::Kind::Switch) {
                 const QString target = QString::fromLatin1(ctl.onClick.target);
@@ -142,7 +150,7 @@ void TstCatalogue::everySwitchNamesAScreen()
 
 void TstCatalogue::controlsAreUniqueAndTabbedWithoutGaps()
 {
-    for (const ScreenDef *d : app::catalogue().screens) {
+    for (const ScreenDef *d : definitions(app::catalogue())) {
         QSet<QString> names;
         QList<int> tabs;
         for (const ControlDef &ctl : d->controls) {
@@ -167,7 +175,7 @@ void TstCatalogue::controlsAreUniqueAndTabbedWithoutGaps()
 
 void TstCatalogue::everyControlLiesInsideItsContainer()
 {
-    for (const ScreenDef *d : app::catalogue().screens) {
+    for (const ScreenDef *d : definitions(app::catalogue())) {
         const QRect client(0, 0, twipsToPixels(d->clientWidth), twipsToPixels(d->clientHeight));
         for (const ControlDef &c : d->controls) {
             const QRect container = c.container ? onScreen(*d, *findControl(*d, c.container)) : client;
@@ -180,7 +188,7 @@ void TstCatalogue::everyControlLiesInsideItsContainer()
 // and what it holds.
 void TstCatalogue::windowedControlsDoNotOverlap()
 {
-    for (const ScreenDef *d : app::catalogue().screens) {
+    for (const ScreenDef *d : definitions(app::catalogue())) {
         for (const ControlDef &a : d->controls) {
             for (const ControlDef &b : d->controls) {
                 if (&a >= &b || !isWindowed(a.kind) || !isWindowed(b.kind))
@@ -199,7 +207,7 @@ void TstCatalogue::windowedControlsDoNotOverlap()
 void TstCatalogue::onlyTheQuestionFiguresCoverTheirQuestions()
 {
     QStringList overlaps;
-    for (const ScreenDef *d : app::catalogue().screens)
+    for (const ScreenDef *d : definitions(app::catalogue()))
         for (const ControlDef &label : d->controls)
             for (const ControlDef &other : d->controls)
                 if (label.kind == ControlKind::Label && &label != &other && other.kind != ControlKind::Frame
@@ -213,7 +221,7 @@ void TstCatalogue::onlyTheQuestionFiguresCoverTheirQuestions()
 
     // ... at the lower right corner of the question.
     const ScreenDef *q4 = nullptr;
-    for (const ScreenDef *d : app::catalogue().screens)
+    for (const ScreenDef *d : definitions(app::catalogue()))
         if (qstrcmp(d->name, "formavoprosa4") == 0)
             q4 = d;
     QVERIFY(q4);
@@ -225,30 +233,37 @@ void TstCatalogue::everyAnswerKeyNamesItsOwnOptionAndRealScreens()
 {
     const Catalogue c = app::catalogue();
     QSet<QString> names;
-    for (const ScreenDef *d : c.screens)
+    for (const ScreenDef *d : definitions(c))
         names << QString::fromLatin1(d->name);
-    int questions = 0;
-    for (const ScreenDef *d : c.screens) {
-        const quiz::Question *q = quiz::questionOf(*d);
-        const bool hasAnswerButton = std::any_of(d->controls.begin(), d->controls.end(), [](const ControlDef &ctl) {
-            return ctl.onClick.kind == Handler::Kind::CheckAnswer;
-        });
-        QCOMPARE(q != nullptr, hasAnswerButton);
-        if (!q)
-            continue;
-        ++questions;
-        const ControlDef *right = findControl(*d, q->key.rightOption);
-        QVERIFY2(right && right->kind == ControlKind::OptionButton, d->name);
-        QCOMPARE(right->onClick.kind, Handler::Kind::RecordChoice);
-        QCOMPARE(QString::fromUtf8(right->caption), QString::fromUtf8(q->key.rightCaption));
-        for (const char *option : quiz::kOptions)
-            QVERIFY2(findControl(*d, option), qPrintable(QString("%1.%2").arg(d->name, option)));
-        QVERIFY(!q->key.moves.empty());
-        QCOMPARE(q->key.moves.front().op, quiz::Move::Op::Hide);
-        QCOMPARE(QString::fromUtf8(q->key.moves.front().screen), QString::fromLatin1(d->name));
-        for (const quiz::Move &m : q->key.moves)
-            QVERIFY2(names.contains(QString::fromUtf8(m.screen)), m.screen);
+
+    // A screen carries an answer check exactly when it has an answer button.
+    for (const CatalogueEntry &e : c.screens) {
+        const bool hasAnswerButton = std::any_of(e.def->controls.begin(), e.def->controls.end(),
+                                                 [](const ControlDef &ctl) {
+                                                     return ctl.onClick.kind == Handler::Kind::CheckAnswer;
+                                                 });
+        QCOMPARE(bool(e.checkAnswer), hasAnswerButton);
     }
+
+    int questions = 0;
+    for (std::span<const quiz::Question> test : {quiz::test1Questions(), quiz::test2Questions()})
+        for (const quiz::Question &q : test) {
+            const ScreenDef *d = &q.screen;
+            QVERIFY2(std::any_of(c.screens.begin(), c.screens.end(),
+                                 [d](const CatalogueEntry &e) { return e.def == d && e.checkAnswer; }),
+                     d->name);
+            ++questions;
+            const ControlDef *right = findControl(*d, q.key.rightOption);
+            QVERIFY2(right && right->kind == ControlKind::OptionButton, d->name);
+            QCOMPARE(right->onClick.kind, Handler::Kind::RecordChoice);
+            for (const char *option : quiz::kOptions)
+                QVERIFY2(findControl(*d, option), qPrintable(QString("%1.%2").arg(d->name, option)));
+            QVERIFY(!q.key.moves.empty());
+            QCOMPARE(q.key.moves.front().op, quiz::Move::Op::Hide);
+            QCOMPARE(QString::fromUtf8(q.key.moves.front().screen), QString::fromLatin1(d->name));
+            for (const quiz::Move &m : q.key.moves)
+                QVERIFY2(names.contains(QString::fromUtf8(m.screen)), m.screen);
+        }
     QCOMPARE(questions, 13);
 }
 
@@ -257,7 +272,7 @@ void TstCatalogue::everyAnswerKeyNamesItsOwnOptionAndRealScreens()
 // captions beside their mark.
 void TstCatalogue::noVisibleTextIsCutOff()
 {
-    for (const ScreenDef *d : app::catalogue().screens) {
+    for (const ScreenDef *d : definitions(app::catalogue())) {
         const std::unique_ptr<Screen> screen = buildScreen(*d);
         for (const ControlDef &c : d->controls) {
             QWidget *w = screen->control(QString::fromLatin1(c.name));

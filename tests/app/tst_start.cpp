@@ -40,8 +40,8 @@ void TstStart::startShowsOnlyTheMainMenu()
     QTimer::singleShot(0, [&] {
         QCOMPARE(visibleWindows().size(), 1);
         QCOMPARE(visibleWindows().front()->objectName(), QString("glavnoemenu"));
-        for (const QString &name : r.names())
-            QCOMPARE(r.existing(name) != nullptr, name == QLatin1String("glavnoemenu"));
+        for (const CatalogueEntry &e : app::catalogue().screens)
+            QCOMPARE(r.existing(QString::fromLatin1(e.def->name)) != nullptr, qstrcmp(e.def->name, "glavnoemenu") == 0);
         Screen &menu = r.get("glavnoemenu");
         QVERIFY(QTest::qWaitForWindowActive(&menu));
         QCOMPARE(QApplication::focusWidget(), menu.control("exit"));

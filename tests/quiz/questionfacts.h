@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMetaType>
@@ -69,7 +70,7 @@ inline QStringList focusChain(const Screen &s)
     QWidget *first = s.focusOnShow();
     QWidget *w = first;
     do {
-        if (s.controls().contains(w) && w->focusPolicy() != Qt::NoFocus)
+        if (w && s.control(w->objectName()) == w && w->focusPolicy() != Qt::NoFocus)
             out << w->objectName();
         w = w->nextInFocusChain();
     } while (w && w != first);
@@ -213,10 +214,15 @@ struct HeadingFont {
 // on the others. A font named by the screen reaches none of the other controls:
 // each looks as on the plain screen, 11 px high.
 inline void checkHeadingFont(const Screens &screens, std::span<const tetrasec::quiz::Question> questions,
-                             const QFont &font, const HeadingFont &facts)
+                             const HeadingFont &facts)
 {
-    for (auto &[name, s] : screens)
-        QVERIFY2(s->control(facts.frame)->font() == font, qPrintable(name));
+    // Every heading: "a_Rewinder" 9 pt bold, drawn in PT Sans Bold at 12 px.
+    for (auto &[name, s] : screens) {
+        const QFont font = s->control(facts.frame)->font();
+        QVERIFY2(QFontInfo(font).family() == QLatin1String("PT Sans"), qPrintable(name));
+        QVERIFY2(font.pixelSize() == 12, qPrintable(name));
+        QVERIFY2(font.weight() == QFont::Bold, qPrintable(name));
+    }
 
     for (const tetrasec::quiz::Question &q : questions) {
         const QString name = QString::fromLatin1(q.screen.name);

@@ -156,9 +156,7 @@ void TstTest1::tabOrder()
 void TstTest1::groupBoxFontFromTheScreen()
 {
     // Question 4's group box names no font and takes the screen's; it looks like the others.
-    const QFont named = makeFont({"a_Rewinder", 9, 700, 204});
-    QCOMPARE(named.pixelSize(), 12);
-    checkHeadingFont(screens, quiz::test1Questions(), named,
+    checkHeadingFont(screens, quiz::test1Questions(),
                      {"Frame", {"formavoprosa4"}, "formavoprosa3",
                       {"vopros", "var1", "var2", "var3", "var4", "otvet", "exit", "naglav"}});
 }

@@ -133,9 +133,7 @@ void TstTest2::groupBoxFontFromTheScreen()
 {
     // On questions 3 and 4 the group box names no font and takes the screen's;
     // all six headings look alike.
-    const QFont named = makeFont({"a_Rewinder", 9, 700, 204});
-    QCOMPARE(named.pixelSize(), 12);
-    checkHeadingFont(screens, quiz::test2Questions(), named,
+    checkHeadingFont(screens, quiz::test2Questions(),
                      {"Frame1", {screenName(3), screenName(4)}, screenName(2),
                       {"chast1vopros1", "var1", "var2", "var3", "var4", "otvet", "exit", "glavn"}});
 }

@@ -21,9 +21,9 @@ QImage solid(int w, int h, QRgb c)
 QImage picture10x8() { return solid(10, 8, 0xFF0000FF); }
 QImage picture40x40() { return solid(40, 40, 0xFF00FF00); }
 
-constexpr FontDef kBig{"a_Rewinder", 12, 700, 204};
-constexpr FontDef kFrameFont{"a_Rewinder", 9, 700, 204};
-constexpr FontDef kScreenFont{"a_AvanteBsNr", 36, 700, 204};
+constexpr FontDef kBig{"a_Rewinder", 12, 700};
+constexpr FontDef kFrameFont{"a_Rewinder", 9, 700};
+constexpr FontDef kScreenFont{"a_AvanteBsNr", 36, 700};
 
 // One control of each kind; the label under the button overlaps it.
 const ControlDef kControls[] = {

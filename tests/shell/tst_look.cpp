@@ -41,7 +41,7 @@ void TstLook::fonts()
     QFETCH(int, pixels);
 
     const QByteArray faceUtf8 = face.toLatin1();
-    const QFont font = makeFont(FontDef{faceUtf8.constData(), points, weight, 204});
+    const QFont font = makeFont(FontDef{faceUtf8.constData(), points, weight});
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.weight(), static_cast<QFont::Weight>(weight));
     QVERIFY(!font.italic());
@@ -59,7 +59,7 @@ void TstLook::fonts()
 void TstLook::fontSizeIgnoresDpi()
 {
     // Pixel sizes keep the layout independent of the display's logical dpi.
-    const QFont font = makeFont(FontDef{"a_Rewinder", 12, 700, 204});
+    const QFont font = makeFont(FontDef{"a_Rewinder", 12, 700});
     QCOMPARE(font.pointSize(), -1);
     QCOMPARE(font.pixelSize(), 16);
 }

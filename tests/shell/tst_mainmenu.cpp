@@ -172,8 +172,8 @@ void TstMainMenu::pointers()
 void TstMainMenu::onlyExitTakesFocus()
 {
     QCOMPARE(screen->focusOnShow(), w("exit"));
-    for (QWidget *c : screen->controls())
-        QCOMPARE(c->focusPolicy() == Qt::NoFocus, c != w("exit"));
+    for (const ControlDef &c : screen->definition().controls)
+        QCOMPARE(w(c.name)->focusPolicy() == Qt::NoFocus, qstrcmp(c.name, "exit") != 0);
 }
 
 void TstMainMenu::links_data()

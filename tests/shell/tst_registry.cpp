@@ -38,9 +38,9 @@ const ScreenDef kHubDef{.name = "hub", .caption = "Hub", .controls = kHub};
 const ScreenDef kADef{.name = "a", .caption = "A", .controls = kA};
 const ScreenDef kBDef{.name = "b", .caption = "B", .controls = {}};
 
-Catalogue fixture(Hooks hooks = {})
+Catalogue fixture(ChoiceRecorder recordChoice = {}, AnswerCheck checkA = {})
 {
-    return Catalogue{{&kHubDef, &kADef, &kBDef}, std::move(hooks)};
+    return Catalogue{{{&kHubDef}, {&kADef, std::move(checkA)}, {&kBDef}}, std::move(recordChoice)};
 }
 
 void click(Screen &s, const char *control)
@@ -70,22 +70,21 @@ private slots:
 void TstRegistry::lazyAndSingle()
 {
     ScreenRegistry r(fixture());
-    QSignalSpy created(&r, &ScreenRegistry::screenCreated);
     QCOMPARE(r.existing("a"), nullptr);
     QCOMPARE(r.existing("hub"), nullptr);
     Screen &a1 = r.get("a");
     Screen &a2 = r.get("a");
     QCOMPARE(&a1, &a2);
-    QCOMPARE(created.size(), 1);
+    QCOMPARE(r.existing("a"), &a1);
     QVERIFY(!a1.isVisible());
     QCOMPARE(r.existing("hub"), nullptr);  // nothing else was built
+    QCOMPARE(r.existing("b"), nullptr);
 
     // Reached by two routes, one instance.
     r.show("hub");
     click(r.get("hub"), "toA");
     QCOMPARE(r.existing("a"), &a1);
-    QCOMPARE(created.size(), 2);
-    QCOMPARE(r.names(), (QStringList{"hub", "a", "b"}));
+    QCOMPARE(r.existing("b"), nullptr);
 }
 
 void TstRegistry::hideOfUnbuiltScreenBuildsItHidden()
@@ -188,15 +187,13 @@ void TstRegistry::movedScreenComesBackWhereLeft()
 void TstRegistry::hooksGetTheirClicks()
 {
     QStringList calls;
-    Hooks hooks;
-    hooks.recordChoice = [&](Screen &s, const ControlDef &c) {
-        calls << s.name() + ':' + QString::fromLatin1(c.name);
-    };
-    hooks.checkAnswer = [&](Screen &s, ScreenRegistry &reg) {
+    auto recordChoice = [&](Screen &s, const ControlDef &c) { calls << s.name() + ':' + QString::fromLatin1(c.name); };
+    // The answer check is the one that screen "a" carries.
+    auto checkA = [&](Screen &s, ScreenRegistry &reg) {
         calls << s.name() + ":check";
         reg.switchScreen(s, "b");
     };
-    ScreenRegistry r(fixture(hooks));
+    ScreenRegistry r(fixture(recordChoice, checkA));
     r.show("a");
     click(r.get("a"), "var1");
     click(r.get("a"), "otvet");

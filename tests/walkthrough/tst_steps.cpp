@@ -21,9 +21,9 @@ const ScreenDef kMenuStandIn{.name = "glavnoemenu", .caption = "menu"};
 Catalogue catalogue()
 {
     Catalogue c;
-    c.screens.push_back(&kMenuStandIn);
+    c.screens.push_back({&kMenuStandIn});
     for (const ScreenDef &def : walkthrough::walkthroughScreens())
-        c.screens.push_back(&def);
+        c.screens.push_back({&def});
     return c;
 }
 
@@ -256,15 +256,15 @@ void TstSteps::onTheScreenItself()
     ScreenRegistry r(catalogue());
     for (const QString &step : kStepScreens) {
         Screen &s = r.get(step);
-        for (QWidget *c : s.controls())
-            QVERIFY2(c->parentWidget() == &s, qPrintable(step + '.' + c->objectName()));
+        for (const ControlDef &c : s.definition().controls)
+            QVERIFY2(s.control(c.name)->parentWidget() == &s, qPrintable(step + '.' + c.name));
     }
     Screen &task = r.get("zadacha1");
     QWidget *frame = task.control("Frame1");
     QCOMPARE(frame->parentWidget(), &task);
-    for (QWidget *c : task.controls())
-        if (c != frame)
-            QVERIFY2(c->parentWidget() == frame, qPrintable(c->objectName()));
+    for (const ControlDef &c : task.definition().controls)
+        if (task.control(c.name) != frame)
+            QVERIFY2(task.control(c.name)->parentWidget() == frame, c.name);
 }
 
 void TstSteps::firstFocus_data()
