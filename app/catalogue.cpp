@@ -6,7 +6,7 @@
 
 namespace tetrasec::app {
 
-shell::Catalogue catalogue(quiz::MessageFn message)
+shell::Catalogue catalogue(const quiz::MessageFn &message)
 {
     shell::Catalogue c;
     c.screens.push_back({&shell::mainMenuScreen()});

@@ -7,6 +7,6 @@ namespace tetrasec::app {
 
 // All twenty screens with the handlers of the subsystems, for the registry.
 // Tests may pass their own way of showing the answer messages.
-shell::Catalogue catalogue(quiz::MessageFn message = {});
+shell::Catalogue catalogue(const quiz::MessageFn &message = {});
 
 }
