@@ -152,22 +152,21 @@ void TstSteps::moves()
 void TstSteps::explanations_data()
 {
     QTest::addColumn<QString>("screen");
-    QTest::addColumn<int>("length");
     QTest::addColumn<QString>("text");
-    QTest::newRow("zad1shag1") << "zad1shag1" << 203
+    QTest::newRow("zad1shag1") << "zad1shag1"
         << u"Заметим, что никакие две точки плоскости сечения не лежат в плоскости "
         u"какой либо грани тетраэдра. Поэтому будем искать точку пересечения "
         u"прямой NK с плоскостью нижней грани ( той, где находится"_s + sp(2) + u"точка M)"_s;
-    QTest::newRow("zad1shag2") << "zad1shag2" << 180
+    QTest::newRow("zad1shag2") << "zad1shag2"
         << u"Рассмотрим вспомогательную плоскость DNK. В грани DBC проведем прямую "
         u"DK до пересечения с прямой BC в точке K1, в грани DB\u0410 проведем прямую "
         u"DN до пересечения с прямой BA в точке N1"_s;
-    QTest::newRow("zad1shag3") << "zad1shag3" << 62
+    QTest::newRow("zad1shag3") << "zad1shag3"
         << u"В плоскости DNK построим точку Q"_s + sp(2) + u"пересечения прямых NK и N1K1"_s;
-    QTest::newRow("zad1shag4") << "zad1shag4" << 81
+    QTest::newRow("zad1shag4") << "zad1shag4"
         << u"В плоскости ABC прямая"_s + sp(2) + u"QM"_s + sp(2) +
         u"пересечется с прямой AB и прямой BC, в точках L и M1 "_s;
-    QTest::newRow("zad1shag5") << "zad1shag5" << 225
+    QTest::newRow("zad1shag5") << "zad1shag5"
         << u"В плоскости ABD проведем прямую"_s + sp(2) + u"LN"_s + sp(2) + u"до пересечения с прямой DB, а"_s +
         sp(2) + u"в плоскости \u0421BD проведем прямую"_s + sp(2) + u"M1K"_s + sp(2) +
         u"до пересечения с прямой DB. Прямые LN и M1K"_s + sp(2) +
@@ -177,12 +176,10 @@ void TstSteps::explanations_data()
 void TstSteps::explanations()
 {
     QFETCH(QString, screen);
-    QFETCH(int, length);
     QFETCH(QString, text);
     ScreenRegistry r(catalogue());
     auto *label = qobject_cast<TextLabel *>(r.get(screen).control("Label1"));
     QVERIFY(label);
-    QCOMPARE(label->text().size(), length);
     QCOMPARE(label->text(), text);
 }
 

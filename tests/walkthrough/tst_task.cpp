@@ -81,21 +81,11 @@ void TstTask::statement()
     auto *label = qobject_cast<TextLabel *>(screen->control("Label1"));
     QVERIFY(label);
     const QString text = label->text();
-    QCOMPARE(text.size(), 260);
     const QString given =
         u"Дано: Тетраэдр ABCD, точки N, K, M, лежащие соответственно на левой, правой и на нижней гранях."_s;
     const QString task = u"Задача: Построить сечения тетраэдра ABCD плоскостью MNK."_s;
-    QCOMPARE(given.size(), 95);
-    QCOMPARE(task.size(), 56);
+    // One line: 13 spaces between the sentences, 96 after the second.
     QCOMPARE(text, given + sp(13) + task + sp(96));
-
-    // The runs of spaces stand between the sentences and at the end, exactly.
-    QCOMPARE(text.at(94), u'.');
-    QCOMPARE(text.mid(95, 13), sp(13));
-    QVERIFY(text.at(108) != u' ');
-    QCOMPARE(text.at(163), u'.');
-    QCOMPARE(text.mid(164), sp(96));
-    QVERIFY(!text.contains(u'\r') && !text.contains(u'\n'));
 }
 
 void TstTask::captions_data()
