@@ -29,7 +29,7 @@ private slots:
     void extent() { VERIFY_FACT(drawnInside(question2Figure(), area(9, 13, 208, 220))); }
 
     void colours() {
-        VERIFY_FACT(onlyColours(question2Figure(), {white, red, nearBlack, 0xFF080808, 0xFF0C0C0C, navy, black}));
+        VERIFY_FACT(onlyColours(question2Figure(), {white, red, nearBlack, nearBlack08, nearBlack0C, navy, black}));
     }
 
     // Red in the dots, black in the letter, near-black in the vertex dots and letters only.

@@ -29,7 +29,7 @@ private slots:
     void extent() { VERIFY_FACT(drawnInside(question3Figure(), area(9, 13, 208, 216))); }
 
     void colours() {
-        VERIFY_FACT(onlyColours(question3Figure(), {white, red, nearBlack, 0xFF080808, 0xFF0C0C0C, navy, black}));
+        VERIFY_FACT(onlyColours(question3Figure(), {white, red, nearBlack, nearBlack08, nearBlack0C, navy, black}));
     }
 
     // Red only in the dots, black only in the three letters.

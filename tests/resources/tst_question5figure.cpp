@@ -63,7 +63,7 @@ private slots:
     }
 
     void colours() {
-        VERIFY_FACT(onlyColours(question5Figure(), {white, navy, red, nearBlack, black, 0xFF080808, 0xFF0C0C0C}));
+        VERIFY_FACT(onlyColours(question5Figure(), {white, navy, red, nearBlack, black, nearBlack08, nearBlack0C}));
     }
 
     // Pixel for pixel the task figure's tetrahedron: the two agree everywhere but

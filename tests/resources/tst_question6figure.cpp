@@ -46,7 +46,7 @@ private slots:
     }
 
     void colours() {
-        VERIFY_FACT(onlyColours(question6Figure(), {white, navy, red, nearBlack, 0xFF080808, 0xFF0C0C0C}));
+        VERIFY_FACT(onlyColours(question6Figure(), {white, navy, red, nearBlack, nearBlack08, nearBlack0C}));
     }
 
     void markers_data() {

@@ -1,4 +1,5 @@
 #include "resources/raster.h"
+#include "pixels.h"
 
 #include <QTest>
 
@@ -6,7 +7,8 @@
 #include <cstdlib>
 
 using tetrasec::resources::Raster;
-namespace colour = tetrasec::resources::colour;
+
+using namespace pixels;
 
 namespace {
 
@@ -25,15 +27,15 @@ class TestRaster : public QObject {
 
 private slots:
     void canvases() {
-        const Raster opaque(7, 5, colour::silver);
+        const Raster opaque(7, 5, silver);
         QCOMPARE(opaque.image().size(), QSize(7, 5));
         QCOMPARE(opaque.image().format(), QImage::Format_RGB32);
-        QCOMPARE(countPixels(opaque.image(), colour::silver), 35);
+        QCOMPARE(countPixels(opaque.image(), silver), 35);
 
         const Raster clear = Raster::transparentCanvas(4, 6);
         QCOMPARE(clear.image().size(), QSize(4, 6));
         QCOMPARE(clear.image().format(), QImage::Format_ARGB32);
-        QCOMPARE(countPixels(clear.image(), colour::transparent), 24);
+        QCOMPARE(countPixels(clear.image(), transparent), 24);
     }
 
     void line_data() {
@@ -79,46 +81,46 @@ private slots:
             }
         }
 
-        Raster r(20, 20, colour::white);
-        r.line(a, b, colour::navy);
-        QCOMPARE(countPixels(r.image(), colour::navy), steps + 1);
+        Raster r(20, 20, white);
+        r.line(a, b, navy);
+        QCOMPARE(countPixels(r.image(), navy), steps + 1);
         for (const QPoint &p : points)
-            QCOMPARE(r.image().pixel(p), colour::navy);
+            QCOMPARE(r.image().pixel(p), navy);
     }
 
     void clipping() {
-        Raster r(8, 8, colour::white);
-        r.pixel(-1, 0, colour::red);
-        r.pixel(0, 8, colour::red);
-        r.pixel(8, 3, colour::red);
-        QCOMPARE(countPixels(r.image(), colour::white), 64);
+        Raster r(8, 8, white);
+        r.pixel(-1, 0, red);
+        r.pixel(0, 8, red);
+        r.pixel(8, 3, red);
+        QCOMPARE(countPixels(r.image(), white), 64);
 
         // Only the part inside the canvas is drawn, and it lies where the whole line runs.
-        r.line(QPoint(-5, -5), QPoint(12, 12), colour::navy);
-        QCOMPARE(countPixels(r.image(), colour::navy), 8);
+        r.line(QPoint(-5, -5), QPoint(12, 12), navy);
+        QCOMPARE(countPixels(r.image(), navy), 8);
         for (int i = 0; i < 8; ++i)
-            QCOMPARE(r.image().pixel(i, i), colour::navy);
+            QCOMPARE(r.image().pixel(i, i), navy);
 
-        Raster s(8, 8, colour::white);
-        s.hline(-3, 20, 7, colour::black);
-        s.fillRect(6, -4, 30, 1, colour::red);
-        QCOMPARE(countPixels(s.image(), colour::black), 8);
-        QCOMPARE(countPixels(s.image(), colour::red), 4);
+        Raster s(8, 8, white);
+        s.hline(-3, 20, 7, black);
+        s.fillRect(6, -4, 30, 1, red);
+        QCOMPARE(countPixels(s.image(), black), 8);
+        QCOMPARE(countPixels(s.image(), red), 4);
     }
 
     void rangesIncludeBothEnds() {
-        Raster r(10, 10, colour::white);
-        r.hline(6, 2, 1, colour::black);
-        QCOMPARE(countPixels(r.image(), colour::black), 5);
-        QCOMPARE(r.image().pixel(2, 1), colour::black);
-        QCOMPARE(r.image().pixel(6, 1), colour::black);
-        QCOMPARE(r.image().pixel(7, 1), colour::white);
+        Raster r(10, 10, white);
+        r.hline(6, 2, 1, black);
+        QCOMPARE(countPixels(r.image(), black), 5);
+        QCOMPARE(r.image().pixel(2, 1), black);
+        QCOMPARE(r.image().pixel(6, 1), black);
+        QCOMPARE(r.image().pixel(7, 1), white);
 
-        r.fillRect(3, 4, 5, 8, colour::red);
-        QCOMPARE(countPixels(r.image(), colour::red), 15);
-        QCOMPARE(r.image().pixel(5, 8), colour::red);
-        QCOMPARE(r.image().pixel(6, 8), colour::white);
-        QCOMPARE(r.image().pixel(5, 9), colour::white);
+        r.fillRect(3, 4, 5, 8, red);
+        QCOMPARE(countPixels(r.image(), red), 15);
+        QCOMPARE(r.image().pixel(5, 8), red);
+        QCOMPARE(r.image().pixel(6, 8), white);
+        QCOMPARE(r.image().pixel(5, 9), white);
     }
 };
 
