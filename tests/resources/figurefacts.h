@@ -176,8 +176,8 @@ inline QString boxedMarker(const QImage &image, QPoint topLeft, QRgb c) {
 
 // A line of colour c from `first` to `last`, both drawn: every step along the
 // longer axis has a pixel within half a pixel of the exact line (or within
-// `width` pixels for a wide line), and nothing of c lies just beyond the ends.
-// Steps within `skip` of either end are not checked (markers cover them).
+// `width` pixels for a wide line). Steps within `skip` of either end are not
+// checked (markers cover them).
 inline QString straightLine(const QImage &image, QPoint first, QPoint last, QRgb c, double width = 0.5,
                             int skip = 0) {
     const QPoint d = last - first;

@@ -42,7 +42,6 @@ private slots:
         const QImage image = picture();
         QCOMPARE(image.size(), size);
         QCOMPARE(image.format(), transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-        QCOMPARE(image.hasAlphaChannel(), transparent);
         QCOMPARE(picture().cacheKey(), image.cacheKey());
     }
 };

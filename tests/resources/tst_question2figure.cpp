@@ -59,28 +59,20 @@ private slots:
         // AD up to and on from M, which covers its middle third.
         QTest::newRow("AD, near D") << QPoint(79, 29) << QPoint(58, 66);
         QTest::newRow("AD, near A") << QPoint(37, 103) << QPoint(16, 140);
-        QTest::newRow("BD") << QPoint(81, 29) << QPoint(81, 194);
         QTest::newRow("CD") << QPoint(82, 29) << QPoint(188, 195);
         QTest::newRow("AB") << QPoint(17, 143) << QPoint(79, 195);
     }
 
+    // Navy from end pixel to end pixel, within half a pixel of the straight line.
     void solidEdges() {
         QFETCH(QPoint, first);
         QFETCH(QPoint, last);
-        const QImage image = question2Figure();
-        VERIFY_FACT(straightLine(image, first, last, navy));
-        QCOMPARE(image.pixel(first), navy);
-        QCOMPARE(image.pixel(last), navy);
+        VERIFY_FACT(straightLine(question2Figure(), first, last, navy));
     }
 
-    // AB starts in row 143, level with the bottom of A's red centre: nothing navy
-    // lies under its first pixel.
-    void edgeABStart() {
-        const QImage image = question2Figure();
-        QCOMPARE(image.pixel(17, 143), navy);
-        QCOMPARE(image.pixel(17, 144), white);
-        QCOMPARE(image.pixel(18, 144), navy);
-    }
+    // AB starts in row 143, level with the bottom of A's red centre (solidEdges):
+    // nothing navy lies under its first pixel.
+    void edgeABStart() { QCOMPARE(question2Figure().pixel(17, 144), white); }
 
     // The vertical BD runs unbroken, also where the dotted AC crosses it.
     void edgeBD() { VERIFY_FACT(unbrokenColumn(question2Figure(), 81, 29, 194, navy)); }
@@ -91,10 +83,7 @@ private slots:
     // AC: runs of three columns starting at x 21, 27, ..., 183 (28 of them) on the
     // line from (21, 144) to (185, 196); nothing near the line in the gaps.
     void edgeAC() {
-        const QImage image = question2Figure();
-        QCOMPARE(image.pixel(21, 144), navy);
-        QCOMPARE(image.pixel(185, 196), navy);
-        VERIFY_FACT(dashedOnLine(image, QLineF(17, 143, 185, 196), 21, 185, navy, dashColumn));
+        VERIFY_FACT(dashedOnLine(question2Figure(), QLineF(17, 143, 185, 196), 21, 185, navy, dashColumn));
         QList<int> drawn;
         for (int x = 21; x <= 185; ++x)
             if (dashColumn(x))

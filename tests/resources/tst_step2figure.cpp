@@ -56,13 +56,12 @@ private slots:
                 QVERIFY2(image.pixel(x, y) != nearBlack, qPrintable(at(x, y)));
     }
 
-    // N1 and K1 are where the grey lines meet the edges: no marker there.
+    // N1 and K1 are where the grey lines meet the edges (greySides ends there): no
+    // marker there.
     void noMarkerAtN1AndK1() {
         const QImage image = step2Figure();
-        for (const QPoint &p : {N1, K1}) {
+        for (const QPoint &p : {N1, K1})
             QCOMPARE(boundsOf(image, red, QRect(p - QPoint(4, 4), QSize(9, 9))), QRect());
-            QCOMPARE(image.pixel(p), silver);
-        }
     }
 
     // The stated points lie where the figure says, within 2 pixels.
@@ -102,11 +101,10 @@ private slots:
     }
 
     // The grey lines are drawn over the navy where they cross it: at N1 on AB, at K1
-    // on BC and where N1K1 crosses BD. BD is unbroken by the hatching.
+    // on BC (both grey, greySides) and where N1K1 crosses BD. BD is unbroken by the
+    // hatching.
     void greyOverNavy() {
         const QImage image = step2Figure();
-        QCOMPARE(image.pixel(N1), silver);
-        QCOMPARE(image.pixel(K1), silver);
         // AB and BC go on right beside N1 and K1.
         const Course ab{QPointF(17, 144), QPointF(79, 195)};
         QCOMPARE(onCourse(image, ab, N1.x() - 5), navy);
@@ -145,7 +143,7 @@ private slots:
 
     // Each stroke: light grey from its left end to its right end, rising to the right,
     // with its stated breaks; a stroke across BD stops at x 76-80 and goes on from
-    // x 82-84, leaving BD navy.
+    // x 82-84, leaving BD navy (greyOverNavy).
     void hatching() {
         QFETCH(QPoint, left);
         QFETCH(QPoint, right);
@@ -154,8 +152,6 @@ private slots:
         const QImage image = step2Figure();
         const Course course{left, right};
         QVERIFY(course.alongX() && right.y() < left.y());
-        for (const QPoint &end : {left, right})
-            QVERIFY2(image.pixel(end) == silver || overLines.contains(image.pixel(end)), qPrintable(at(end)));
 
         auto inGap = [&](int x) {
             return std::any_of(gaps.begin(), gaps.end(), [&](const Gap &g) { return x >= g.x0 && x <= g.x1; });
@@ -183,7 +179,6 @@ private slots:
             QVERIFY2(stop >= 76, qPrintable(QString("stops at %1").arg(stop)));
             QVERIFY2(resume <= 84, qPrintable(QString("goes on from %1").arg(resume)));
             VERIFY_FACT(clearAlong(image, course, stop + 1, resume - 1, silver, 1.0));
-            QCOMPARE(onCourse(image, course, 81), navy);
         }
         // It runs no further than its ends (where no grey side lies beside them).
         for (int x : {left.x() - 2, right.x() + 2}) {

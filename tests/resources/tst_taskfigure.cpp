@@ -100,27 +100,19 @@ private slots:
             if (s >= 5 && s <= steps - 5)
                 QVERIFY2(hits == 1, qPrintable(QString("not one pixel wide at step %1").arg(s)));
         }
-        QCOMPARE(image.pixel(first), navy);
-        QCOMPARE(image.pixel(last), navy);
     }
 
-    // DB is one unbroken column, also where the dashed AC crosses it.
+    // DB is one unbroken column, also where the dashed AC crosses it; the rims of
+    // D and B (vertexDots) lie at its ends.
     void edgeDB() {
         const QImage image = taskFigure();
         VERIFY_FACT(unbrokenColumn(image, 81, 29, 194, navy));
-        QCOMPARE(image.pixel(81, 28), nearBlack);
-        QCOMPARE(image.pixel(81, 195), nearBlack);
         VERIFY_FACT(clearColumn(image, 80, 30, 193, navy));
     }
 
-    // BC steps from row 197 to row 198 between x 175 and 176; the dashed AC ends in
-    // row 196 further right.
-    void edgeBC() {
-        const QImage image = taskFigure();
-        VERIFY_FACT(steppedRow(image, 83, 187, 197, 175, navy));
-        QCOMPARE(image.pixel(82, 197), nearBlack);
-        QCOMPARE(image.pixel(188, 198), nearBlack);
-    }
+    // BC steps from row 197 to row 198 between x 175 and 176, between the rims of B
+    // and C; the dashed AC ends in row 196 further right.
+    void edgeBC() { VERIFY_FACT(steppedRow(taskFigure(), 83, 187, 197, 175, navy)); }
 
     // AC: the line's pixel in columns 17 and 21-23, 27-29, ..., 183-185; nothing near the
     // line in the gaps.
