@@ -8,14 +8,11 @@ namespace tetrasec::resources {
 
 namespace {
 
-void drawLine(Raster &r, const Line &line, Pen pen, QRgb colour, const Dashes &dashes) {
+void drawLine(Raster &r, const Line &line, Pen pen, QRgb colour) {
     for (const QPoint &p : Raster::linePoints(line.from, line.to)) {
-        bool keep = dashes.on == 0 || dashes.keeps(p.x());
-        if (keep && !line.runs.empty()) {
-            keep = false;
-            for (const Run &run : line.runs)
-                keep = keep || (p.x() >= run.x0 && p.x() <= run.x1);
-        }
+        bool keep = line.runs.empty();
+        for (const Run &run : line.runs)
+            keep = keep || (p.x() >= run.x0 && p.x() <= run.x1);
         if (keep)
             r.dab(p, pen, colour);
     }
@@ -29,7 +26,7 @@ struct LayerPainter {
     void operator()(const Solid &s) const { drawTetrahedron(r, *s.model, s.parts); }
     void operator()(const Lines &l) const {
         for (const Line &line : l.lines)
-            drawLine(r, line, l.pen, l.colour, l.dashes);
+            drawLine(r, line, l.pen, l.colour);
     }
     void operator()(const Strokes &s) const {
         const QPoint *previous = nullptr;

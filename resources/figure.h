@@ -34,13 +34,11 @@ struct Line {
     std::span<const Run> runs = {};
 };
 
-// Lines of one colour and pen; with `dashes` set, every line keeps only its
-// dash columns.
+// Lines of one colour and pen.
 struct Lines {
     QRgb colour;
     Pen pen;
     std::span<const Line> lines;
-    Dashes dashes = {};
 };
 
 // A hand-drawn polyline from point to point; kLift lifts the pen, the next

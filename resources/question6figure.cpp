@@ -7,8 +7,6 @@ namespace tetrasec::resources {
 namespace {
 
 using Edge = Tetrahedron::Edge;
-using Vertex = Tetrahedron::Vertex;
-using Letter = Tetrahedron::Letter;
 
 // The tetrahedron at four fifths of the task figure's size. Each edge runs from
 // the pixel beside one marker to the pixel beside the other; AC first, so that
@@ -24,11 +22,11 @@ constexpr Edge kEdges[] = {
 constexpr Dashes kDashes{.first = 18, .on = 3, .off = 3};
 
 // D and C are flat dots (a 2 x 1 core), A and B round ones (2 x 2).
-constexpr Vertex kVertices[] = {
-    {'D', {QRect(64, 22, 2, 1)}},
-    {'A', {QRect(11, 113, 2, 2)}},
-    {'B', {QRect(64, 157, 2, 2)}},
-    {'C', {QRect(151, 158, 2, 1)}},
+constexpr Ringed kVertices[] = {
+    {QRect(64, 22, 2, 1)},    // D
+    {QRect(11, 113, 2, 2)},   // A
+    {QRect(64, 157, 2, 2)},   // B
+    {QRect(151, 158, 2, 1)},  // C
 };
 
 // Bold capitals with a forward slant, 10 pixels tall.
@@ -104,11 +102,11 @@ constexpr std::string_view kC[] = {
     ".#####..",
     "..###...",
 };
-constexpr Letter kLetters[] = {
-    {'D', {QPoint(70, 12), kD, colour::nearBlack}},
-    {'A', {QPoint(7, 121), kA, colour::nearBlack}},
-    {'B', {QPoint(70, 164), kB, colour::nearBlack}},
-    {'C', {QPoint(159, 165), kC, colour::nearBlack}},
+constexpr Bitmap kLetters[] = {
+    {QPoint(70, 12), kD, colour::nearBlack},
+    {QPoint(7, 121), kA, colour::nearBlack},
+    {QPoint(70, 164), kB, colour::nearBlack},
+    {QPoint(159, 165), kC, colour::nearBlack},
 };
 
 const Tetrahedron kTetrahedron{kEdges, kDashes, colour::navy, kVertices, kLetters};

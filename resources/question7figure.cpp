@@ -7,8 +7,6 @@ namespace tetrasec::resources {
 namespace {
 
 using Edge = Tetrahedron::Edge;
-using Vertex = Tetrahedron::Vertex;
-using Letter = Tetrahedron::Letter;
 
 // The tetrahedron at about 0.92 of the task figure's size. Each edge runs from
 // the pixel beside one marker to the pixel beside the other, except AC, whose
@@ -26,11 +24,11 @@ constexpr Dashes kDashes{.first = 20, .on = 3, .off = 3};
 // C is a plus in a diamond ring; B's round dot has one red pixel more on top.
 constexpr QPoint kBExtra[] = {QPoint(75, 181)};
 constexpr QPoint kCExtra[] = {QPoint(176, 182), QPoint(176, 184)};
-constexpr Vertex kVertices[] = {
-    {'D', {QRect(74, 25, 2, 2)}},
-    {'A', {QRect(13, 131, 2, 2)}},
-    {'B', {QRect(74, 182, 2, 2), kBExtra}},
-    {'C', {QRect(175, 183, 3, 1), kCExtra}},
+constexpr Ringed kVertices[] = {
+    {QRect(74, 25, 2, 2)},             // D
+    {QRect(13, 131, 2, 2)},            // A
+    {QRect(74, 182, 2, 2), kBExtra},   // B
+    {QRect(175, 183, 3, 1), kCExtra},  // C
 };
 
 // Bold capitals with a forward slant, 11 pixels tall.
@@ -112,11 +110,11 @@ constexpr std::string_view kC[] = {
     ".######...",
     "..####....",
 };
-constexpr Letter kLetters[] = {
-    {'D', {QPoint(83, 13), kD, colour::nearBlack}},
-    {'A', {QPoint(8, 139), kA, colour::nearBlack}},
-    {'B', {QPoint(83, 189), kB, colour::nearBlack}},
-    {'C', {QPoint(184, 190), kC, colour::nearBlack}},
+constexpr Bitmap kLetters[] = {
+    {QPoint(83, 13), kD, colour::nearBlack},
+    {QPoint(8, 139), kA, colour::nearBlack},
+    {QPoint(83, 189), kB, colour::nearBlack},
+    {QPoint(184, 190), kC, colour::nearBlack},
 };
 
 const Tetrahedron kTetrahedron{kEdges, kDashes, colour::navy, kVertices, kLetters};

@@ -31,11 +31,6 @@ void Raster::hline(int x0, int x1, int y, QRgb c) {
         pixel(x, y, c);
 }
 
-void Raster::vline(int x, int y0, int y1, QRgb c) {
-    for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y)
-        pixel(x, y, c);
-}
-
 void Raster::fillRect(int x0, int y0, int x1, int y1, QRgb c) {
     for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y)
         hline(x0, x1, y, c);

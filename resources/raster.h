@@ -37,7 +37,6 @@ public:
 
     void pixel(int x, int y, QRgb c);
     void hline(int x0, int x1, int y, QRgb c);
-    void vline(int x, int y0, int y1, QRgb c);
     void fillRect(int x0, int y0, int x1, int y1, QRgb c);
 
     // Bresenham line, both ends drawn.

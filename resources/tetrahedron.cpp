@@ -10,8 +10,6 @@ namespace tetrasec::resources {
 namespace {
 
 using Edge = Tetrahedron::Edge;
-using Vertex = Tetrahedron::Vertex;
-using Letter = Tetrahedron::Letter;
 
 // BC keeps to row 197 up to x 175 and to row 198 from x 176.
 constexpr QPoint kBCStep[] = {QPoint(175, 197), QPoint(176, 198)};
@@ -41,11 +39,11 @@ constexpr std::array<Edge, 6> kQuestionEdges = questionEdges();
 constexpr Dashes kDashes{.first = 15, .on = 3, .off = 3};
 
 constexpr QPoint kAExtra[] = {QPoint(15, 141)};
-constexpr Vertex kVertices[] = {
-    {'D', {QRect(80, 26, 2, 2)}},
-    {'A', {QRect(14, 142, 2, 2), kAExtra}},
-    {'B', {QRect(80, 196, 2, 2)}},
-    {'C', {QRect(189, 197, 2, 2)}},
+constexpr Ringed kVertices[] = {
+    {QRect(80, 26, 2, 2)},            // D
+    {QRect(14, 142, 2, 2), kAExtra},  // A
+    {QRect(80, 196, 2, 2)},           // B
+    {QRect(189, 197, 2, 2)},          // C
 };
 
 // Bold capitals with a slight forward slant, 12 pixels tall.
@@ -105,11 +103,11 @@ constexpr std::string_view kC[] = {
     ".########..",
     "...#####...",
 };
-constexpr Letter kLetters[] = {
-    {'D', {QPoint(89, 13), kD, colour::nearBlack}},
-    {'A', {QPoint(9, 150), kA, colour::nearBlack}},
-    {'B', {QPoint(89, 204), kB, colour::nearBlack}},
-    {'C', {QPoint(198, 205), kC, colour::nearBlack}},
+constexpr Bitmap kLetters[] = {
+    {QPoint(89, 13), kD, colour::nearBlack},
+    {QPoint(9, 150), kA, colour::nearBlack},
+    {QPoint(89, 204), kB, colour::nearBlack},
+    {QPoint(198, 205), kC, colour::nearBlack},
 };
 
 }
@@ -134,12 +132,12 @@ void drawTetrahedron(Raster &raster, const Tetrahedron &model, int parts) {
         }
     }
     if (parts & Solid::Markers) {
-        for (const Vertex &v : model.vertices)
-            raster.ringed(v.marker.core, v.marker.extra, v.marker.colour);
+        for (const Ringed &v : model.vertices)
+            raster.ringed(v.core, v.extra, v.colour);
     }
     if (parts & Solid::Letters) {
-        for (const Letter &l : model.letters)
-            raster.bitmap(l.glyph.topLeft.x(), l.glyph.topLeft.y(), l.glyph.rows, l.glyph.colour);
+        for (const Bitmap &l : model.letters)
+            raster.bitmap(l.topLeft.x(), l.topLeft.y(), l.rows, l.colour);
     }
 }
 

@@ -13,20 +13,12 @@ struct Tetrahedron {
         bool hidden = false;
         std::span<const QPoint> via = {};  // pixels a bent edge passes on its way
     };
-    struct Vertex {
-        char name;
-        Ringed marker;
-    };
-    struct Letter {
-        char name;
-        Bitmap glyph;
-    };
 
     std::span<const Edge> edges;  // drawn in this order
     Dashes dashes;                // what a hidden edge keeps
     QRgb edgeColour = colour::navy;
-    std::span<const Vertex> vertices;  // drawn over the edges
-    std::span<const Letter> letters;   // drawn last
+    std::span<const Ringed> vertices;  // the vertex markers, drawn over the edges
+    std::span<const Bitmap> letters;   // the vertex letters, drawn last
 };
 
 // Draws edges, then vertex markers, then letters: the parts of Solid::Part.
