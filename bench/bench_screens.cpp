@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <benchmark/benchmark.h>
 
@@ -25,12 +26,19 @@ void firstShow(const tetrasec::shell::ScreenDef &def)
 
 void coldFirstShows(const tetrasec::shell::Catalogue &c)
 {
-    // The process's one-time font set-up, which would otherwise fall on the first screen.
+    // The process's one-time font set-up, which would otherwise fall on the first screen:
+    // reading the system's fonts, making the built-in ones known, the first use of each face.
     QElapsedTimer fonts;
     fonts.start();
+    benchmark::DoNotOptimize(QFontDatabase::families().size());
+    QElapsedTimer registration;
+    registration.start();
+    tetrasec::shell::registerFonts();
+    const double registered = double(registration.nsecsElapsed()) / 1e6;
     for (const char *face : {"MS Sans Serif", "a_Rewinder", "a_AvanteTitlerCpsUpC", "a_AvanteBsNr", "a_Alterna"})
         benchmark::DoNotOptimize(QFontMetrics(tetrasec::shell::makeFont({face, 9, 700})).height());
     std::printf("font set-up %.2f ms\n", double(fonts.nsecsElapsed()) / 1e6);
+    std::printf("font registration %.2f ms\n", registered);
 
     std::vector<double> ms;
     std::printf("%-16s %10s\n", "screen (cold)", "ms");

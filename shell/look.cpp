@@ -2,10 +2,20 @@
 
 #include <QApplication>
 #include <QBitmap>
+#include <QDirIterator>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPalette>
+#include <QResource>
 
 #include <cmath>
+
+// Q_INIT_RESOURCE must stand outside any namespace. The call keeps the fonts
+// linked in from the static library.
+static void initFontResources()
+{
+    Q_INIT_RESOURCE(tetrasec_fonts);
+}
 
 namespace tetrasec::shell {
 
@@ -16,7 +26,8 @@ struct Substitute {
     const char *family;
 };
 
-// The one place where named faces meet installed fonts (fonts-paratype).
+// The one place where named faces meet fonts. The program carries the PT files
+// that these choices need (shell/CMakeLists.txt lists them).
 constexpr Substitute kSubstitutes[] = {
     {"MS Sans Serif", "PT Sans"},
     {"a_Rewinder", "PT Sans"},
@@ -39,6 +50,19 @@ QString substituteFamily(const QString &face)
     return QString::fromLatin1(kSubstitutes[0].family);
 }
 
+void registerFonts()
+{
+    static const bool registered = [] {
+        initFontResources();
+        // Handing Qt the stored bytes, uncompressed, saves reading a copy of each file.
+        QDirIterator it(QStringLiteral(":/tetrasec/fonts"));
+        while (it.hasNext())
+            QFontDatabase::addApplicationFontFromData(QResource(it.next()).uncompressedData());
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
 int pointsToPixels(double points)
 {
     return static_cast<int>(std::lround(points * 96.0 / 72.0));
@@ -46,6 +70,7 @@ int pointsToPixels(double points)
 
 QFont makeFont(const FontDef &def)
 {
+    registerFonts();
     const FontDef &d = def.isSet() ? def : kDefaultFont;
     QFont font;
     font.setFamilies({substituteFamily(QString::fromLatin1(d.face)), QString::fromLatin1(kFallbackFamily)});

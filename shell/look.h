@@ -10,8 +10,12 @@
 // How definitions turn into fonts, colours and pointers on this platform.
 namespace tetrasec::shell {
 
-// The installed family that stands in for a face the definitions name.
+// The family that stands in for a face the definitions name.
 QString substituteFamily(const QString &face);
+
+// Makes the program's built-in fonts known to Qt, once; makeFont calls it, so
+// every font it returns can use them.
+void registerFonts();
 
 // Sizes in points become pixel sizes at 96 dpi, so the layout never drifts with
 // the display's dpi.
