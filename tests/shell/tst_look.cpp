@@ -7,6 +7,8 @@
 
 using namespace tetrasec::shell;
 
+Q_DECLARE_METATYPE(Colour)
+
 class TstLook : public QObject {
     Q_OBJECT
 private slots:
@@ -24,13 +26,15 @@ void TstLook::fonts_data()
     QTest::addColumn<double>("points");
     QTest::addColumn<int>("weight");
     QTest::addColumn<int>("pixels");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("style");
 
-    QTest::newRow("default") << "MS Sans Serif" << 8.25 << 400 << 11;
-    QTest::newRow("rewinder 9") << "a_Rewinder" << 9.0 << 700 << 12;
-    QTest::newRow("rewinder 12") << "a_Rewinder" << 12.0 << 700 << 16;
-    QTest::newRow("titler") << "a_AvanteTitlerCpsUpC" << 8.25 << 700 << 11;
-    QTest::newRow("heading") << "a_AvanteBsNr" << 36.0 << 700 << 48;
-    QTest::newRow("alterna") << "a_Alterna" << 12.0 << 600 << 16;
+    QTest::newRow("default") << "MS Sans Serif" << 8.25 << 400 << 11 << "PT Sans" << "Regular";
+    QTest::newRow("rewinder 9") << "a_Rewinder" << 9.0 << 700 << 12 << "PT Sans" << "Bold";
+    QTest::newRow("rewinder 12") << "a_Rewinder" << 12.0 << 700 << 16 << "PT Sans" << "Bold";
+    QTest::newRow("titler") << "a_AvanteTitlerCpsUpC" << 8.25 << 700 << 11 << "PT Sans Narrow" << "Bold";
+    QTest::newRow("heading") << "a_AvanteBsNr" << 36.0 << 700 << 48 << "PT Sans Narrow" << "Bold";
+    QTest::newRow("alterna") << "a_Alterna" << 12.0 << 600 << 16 << "PT Serif" << "Bold";
 }
 
 void TstLook::fonts()
@@ -39,21 +43,23 @@ void TstLook::fonts()
     QFETCH(double, points);
     QFETCH(int, weight);
     QFETCH(int, pixels);
+    QFETCH(QString, family);
+    QFETCH(QString, style);
 
-    const QByteArray faceUtf8 = face.toLatin1();
-    const QFont font = makeFont(FontDef{faceUtf8.constData(), points, weight});
+    const QByteArray faceLatin1 = face.toLatin1();
+    const QFont font = makeFont(FontDef{faceLatin1.constData(), points, weight});
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.weight(), static_cast<QFont::Weight>(weight));
     QVERIFY(!font.italic());
 
-    // The face that is really used is an installed one that has Cyrillic letters.
+    // The font really drawn, and that it has the Cyrillic letters.
     const QFontInfo info(font);
-    QCOMPARE(info.family(), substituteFamily(face));
+    QCOMPARE(info.family(), family);
+    QCOMPARE(info.styleName(), style);
+    QCOMPARE(info.pixelSize(), pixels);
     const QFontMetrics fm(font);
     for (const QChar ch : QString::fromUtf8("АБВЖЩЯабвжщя№"))
         QVERIFY2(fm.inFont(ch), qPrintable(QString(ch)));
-    if (weight >= 600)
-        QVERIFY(info.bold());
 }
 
 void TstLook::fontSizeIgnoresDpi()
@@ -66,23 +72,23 @@ void TstLook::fontSizeIgnoresDpi()
 
 void TstLook::colours_data()
 {
-    QTest::addColumn<int>("role");
+    QTest::addColumn<Colour>("colour");
     QTest::addColumn<QColor>("expected");
-    const QPalette pal = QApplication::palette();
-    QTest::newRow("rgb") << int(Colour::Role::Rgb) << QColor(0xFF, 0xC0, 0xC0);
-    QTest::newRow("button face") << int(Colour::Role::ButtonFace) << pal.color(QPalette::Button);
-    QTest::newRow("button highlight") << int(Colour::Role::ButtonHighlight) << pal.color(QPalette::Light);
-    QTest::newRow("button text") << int(Colour::Role::ButtonText) << pal.color(QPalette::ButtonText);
-    QTest::newRow("inactive border") << int(Colour::Role::InactiveBorder)
-                                     << pal.color(QPalette::Inactive, QPalette::Window);
+    QTest::newRow("light pink") << kLightPink << QColor(255, 192, 192);
+    QTest::newRow("salmon") << kSalmon << QColor(255, 128, 128);
+    QTest::newRow("pale blue") << kPaleBlue << QColor(192, 192, 255);
+    // The system colours as the offscreen platform gives them.
+    QTest::newRow("button face") << kButtonFace << QColor(0xEF, 0xEF, 0xEF);
+    QTest::newRow("button highlight") << kButtonHighlight << QColor(0xFF, 0xFF, 0xFF);
+    QTest::newRow("button text") << kButtonText << QColor(0, 0, 0);
+    QTest::newRow("inactive border") << kInactiveBorder << QColor(0xEF, 0xEF, 0xEF);
 }
 
 void TstLook::colours()
 {
-    QFETCH(int, role);
+    QFETCH(Colour, colour);
     QFETCH(QColor, expected);
-    const Colour c{static_cast<Colour::Role>(role), 0xFFFFC0C0};
-    QCOMPARE(resolveColour(c), expected);
+    QCOMPARE(resolveColour(colour), expected);
 }
 
 void TstLook::pointers()
