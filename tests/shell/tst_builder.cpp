@@ -144,7 +144,7 @@ void TstBuilder::defaultFont()
     const QFont f = s->control("l")->font();
     QCOMPARE(f.pixelSize(), 11);
     QCOMPARE(f.weight(), QFont::Normal);
-    QCOMPARE(QFontInfo(f).family(), substituteFamily("MS Sans Serif"));
+    QCOMPARE(QFontInfo(f).family(), QString("PT Sans"));
 }
 
 void TstBuilder::focusOrder()
