@@ -39,8 +39,7 @@ constexpr Substitute kSubstitutes[] = {
 // Used when the substitute itself is missing; both show Cyrillic.
 constexpr const char *kFallbackFamily = "DejaVu Sans";
 
-}
-
+// The family that stands in for a face the definitions name.
 QString substituteFamily(const QString &face)
 {
     for (const auto &s : kSubstitutes) {
@@ -48,6 +47,13 @@ QString substituteFamily(const QString &face)
             return QString::fromLatin1(s.family);
     }
     return QString::fromLatin1(kSubstitutes[0].family);
+}
+
+int pointsToPixels(double points)
+{
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
+
 }
 
 void registerFonts()
@@ -61,11 +67,6 @@ void registerFonts()
         return true;
     }();
     Q_UNUSED(registered);
-}
-
-int pointsToPixels(double points)
-{
-    return static_cast<int>(std::lround(points * 96.0 / 72.0));
 }
 
 QFont makeFont(const FontDef &def)
