@@ -97,6 +97,11 @@ OptionButton::OptionButton(const QString &caption, const QColor &back, QWidget *
     setFocusPolicy(Qt::StrongFocus);
 }
 
+bool OptionButton::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
+}
+
 // ---- TextLabel -------------------------------------------------------------
 
 TextLabel::TextLabel(const QString &caption, const QColor &back, bool bordered, QWidget *parent)

@@ -26,10 +26,15 @@ private:
     QImage m_picture;
 };
 
+// A radio button that is its whole rectangle: a click anywhere in it, not only on
+// the mark or the caption, selects it.
 class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
     OptionButton(const QString &caption, const QColor &back, QWidget *parent);
+
+protected:
+    bool hitButton(const QPoint &pos) const override;
 };
 
 // Left-aligned text from the top-left corner, broken at "\r\n" and at spaces,

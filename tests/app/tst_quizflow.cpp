@@ -4,6 +4,7 @@
 #include "quiz/hooks.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -67,6 +68,8 @@ class TstQuizFlow : public QObject {
 private slots:
     void realMessageWindow_data();
     void realMessageWindow();
+    void optionTakesClicksAcrossItsRow_data();
+    void optionTakesClicksAcrossItsRow();
     void answerBeforeAnyChoiceDoesNothing();
     void focusAloneChoosesNothing();
     void choiceSurvivesTheWayRound();
@@ -108,6 +111,15 @@ void TstQuizFlow::realMessageWindow()
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
         QCOMPARE(box->buttons().size(), 1);
         QCOMPARE(box->standardButton(box->buttons().first()), QMessageBox::Ok);
+        // A screen reader reads it as an alert with the text, and its button as "OK".
+        QAccessibleInterface *alert = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(alert);
+        QCOMPARE(alert->role(), QAccessible::AlertMessage);
+        QCOMPARE(alert->text(QAccessible::Value), kRight);
+        QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(box->buttons().first());
+        QVERIFY(ok);
+        QCOMPARE(ok->role(), QAccessible::PushButton);
+        QCOMPARE(ok->text(QAccessible::Name), QStringLiteral("OK"));
         QVERIFY(q1.isVisible());
         QVERIFY(!r.existing("formavoprosa2"));
         if (dismissal == "ok")
@@ -124,6 +136,37 @@ void TstQuizFlow::realMessageWindow()
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(!q1.isVisible());
     QVERIFY(r.get("formavoprosa2").isVisible());
+}
+
+void TstQuizFlow::optionTakesClicksAcrossItsRow_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("on the mark") << QPoint(6, 8);
+    QTest::newRow("on the caption") << QPoint(30, 8);
+    QTest::newRow("middle of the row") << QPoint(156, 8);
+    QTest::newRow("fill near the right edge") << QPoint(300, 8);
+    QTest::newRow("last pixel column") << QPoint(312, 8);
+    QTest::newRow("top left corner") << QPoint(0, 0);
+    QTest::newRow("bottom right corner") << QPoint(312, 16);
+}
+
+// The whole rectangle of an option is the option: a click anywhere in it selects
+// it, records the choice and takes the focus, and the answer then goes through.
+void TstQuizFlow::optionTakesClicksAcrossItsRow()
+{
+    QFETCH(QPoint, at);
+    Fixture f;
+    f.registry.show("formavoprosa1");
+    Screen &q1 = f.screen("formavoprosa1");
+    QWidget *var1 = q1.control("var1");
+    QCOMPARE(var1->size(), QSize(313, 17));
+    QTest::mouseClick(var1, Qt::LeftButton, {}, at);
+    QCOMPARE(quiz::selectedOption(q1), QStringLiteral("var1"));
+    QVERIFY(!quiz::vybor(q1).isEmpty());
+    QCOMPARE(q1.focusWidget(), var1);
+    f.click("formavoprosa1", "otvet");
+    QCOMPARE(f.messages.texts, QStringList{kRight});
+    QCOMPARE(visibleNames(f.registry), QStringList{"formavoprosa2"});
 }
 
 void TstQuizFlow::answerBeforeAnyChoiceDoesNothing()
