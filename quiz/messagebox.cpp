@@ -1,5 +1,8 @@
 #include "quiz/messagebox.h"
 
+#include <QAbstractButton>
+#include <QGridLayout>
+#include <QIcon>
 #include <QMessageBox>
 
 namespace tetrasec::quiz {
@@ -10,6 +13,16 @@ void showMessage(QWidget *parent, const QString &text)
     // OK is also the escape button: Esc, Enter and the close box all dismiss it.
     box.setEscapeButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
+    // A plain text button, without the style's icon.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    // Without an icon the box still keeps an indent column before the text (a
+    // spacer and the gap after it); close it so the text starts at the margin.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        for (int i = 0; i < grid->count(); ++i)
+            if (QSpacerItem *indent = grid->itemAt(i)->spacerItem())
+                indent->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+        grid->setHorizontalSpacing(0);
+    }
     box.exec();
 }
 

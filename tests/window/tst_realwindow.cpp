@@ -1,8 +1,15 @@
 // Real windows on an X display with a window manager.
 #include "app/catalogue.h"
+#include "quiz/messagebox.h"
 #include "shell/start.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLayout>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -11,6 +18,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace tetrasec;
@@ -98,6 +106,8 @@ private slots:
     void linkThenCloseBoxEndsWithLastWindow();
     void endOfTest2LeavesTaskScreenOnTopAndActive();
     void answerByKeyboardShowsTheMessageWindow();
+    void optionClickMidRowThenAnswerMovesOn();
+    void messageWindowIsPlain();
 };
 
 namespace {
@@ -276,6 +286,146 @@ void TstRealWindow::answerByKeyboardShowsTheMessageWindow()
     QVERIFY(!x.window("Вопросы верно-неверно").isEmpty());
     program.kill();
     program.waitForFinished(5000);
+}
+
+// The real program: a click in the middle of the first option's row, well past its
+// caption, chooses it; "Ответ" then gives the right answer and moves on.
+void TstRealWindow::optionClickMidRowThenAnswerMovesOn()
+{
+    constexpr const char *kQuestionTitle = "Вопросы по сечениям";
+    Driver x;
+    QProcess program;
+    const QString menu = x.startProgram(program);
+    const auto stop = qScopeGuard([&] {
+        program.kill();
+        program.waitForFinished(5000);
+    });
+    QVERIFY(!menu.isEmpty());
+    x.run({"mousemove", "--window", menu, "60", "380"});
+    x.run({"click", "1"});
+    const QString question = x.window(kQuestionTitle);
+    QVERIFY(!question.isEmpty());
+    x.run({"windowactivate", "--sync", question});
+    // var1 covers x 56 to 368, y 144 to 160 of the client area; "Ответ" is at (32, 400), 129 x 33.
+    x.run({"mousemove", "--window", question, "212", "152"});
+    x.run({"click", "1"});
+    x.run({"mousemove", "--window", question, "96", "416"});
+    x.run({"click", "1"});
+    const QString box = x.window("Тетрасек");
+    QVERIFY2(!box.isEmpty(), "no message window: the click chose nothing");
+    x.run({"windowactivate", "--sync", box});
+    x.run({"key", "Return"});
+    // The first question goes and the second, with the same title, comes.
+    QTRY_VERIFY(!x.visible(kQuestionTitle).contains(question.toLatin1()));
+    QTRY_COMPARE(x.visible(kQuestionTitle).size(), 1);
+}
+
+namespace {
+
+int lightness(QRgb c) { return qGray(c); }
+int chroma(QRgb c)
+{
+    return std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)});
+}
+
+// What the message window looked like on the display, taken while it was open.
+struct MessageShot {
+    QImage image;
+    QRect button;      // in window pixels
+    QRect buttonText;  // the caption's box, from the button's font
+    int leftMargin = -1;
+    QSize size;
+    QByteArray hints;  // xprop's view of the window
+};
+
+}
+
+// The message window's button shows only its caption "OK" on the face: no icon
+// beside it; the text starts at the window's margin, with no room kept for a
+// message icon; the window manager still gets a fixed-size modal dialog
+// without minimise or maximise.
+void TstRealWindow::messageWindowIsPlain()
+{
+    ScreenRegistry r(app::catalogue());
+    r.show("formavoprosa1");
+    Screen &q1 = r.get("formavoprosa1");
+    QVERIFY(QTest::qWaitForWindowExposed(&q1));
+    MessageShot shot;
+    auto inspect = [&shot] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (QTest::qWaitForWindowExposed(box)) {
+            QTest::qWait(300);
+            QAbstractButton *ok = box->buttons().value(0);
+            shot.image = box->screen()->grabWindow(box->winId()).toImage();
+            shot.button = QRect(ok->mapTo(box, QPoint(0, 0)), ok->size());
+            const QFontMetrics fm(ok->font());
+            shot.buttonText = QRect(QPoint(0, 0), fm.size(Qt::TextShowMnemonic, ok->text()));
+            shot.leftMargin = box->layout()->contentsMargins().left();
+            shot.size = box->size();
+            QProcess xprop;
+            xprop.start("xprop", {"-id", QString::number(box->winId()), "_MOTIF_WM_HINTS", "WM_NORMAL_HINTS",
+                                  "_NET_WM_STATE", "_NET_WM_WINDOW_TYPE"});
+            xprop.waitForFinished(5000);
+            shot.hints = xprop.readAllStandardOutput();
+        }
+        box->done(0);
+    };
+    // As in the program, the window opens from inside the running event loop.
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, inspect);
+        quiz::showMessage(&q1, QStringLiteral(u"Вы ответили правильно"));
+        QCoreApplication::exit(0);
+    });
+    QTimer::singleShot(15000, [] { QCoreApplication::exit(99); });  // never hang
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY2(!shot.image.isNull(), "the message window was not shown");
+    QCOMPARE(shot.image.size(), shot.size);
+
+    // The button's face inside its edge: the face colour and grey text only.
+    const QRect face = shot.button.adjusted(3, 3, -3, -3);
+    const QRgb faceColour = shot.image.pixel(face.topLeft() + QPoint(2, 2));
+    int coloured = 0;
+    QRect ink;
+    for (int y = face.top(); y <= face.bottom(); ++y)
+        for (int x = face.left(); x <= face.right(); ++x) {
+            const QRgb c = shot.image.pixel(x, y);
+            if (chroma(c) > chroma(faceColour) + 24)
+                ++coloured;
+            if (lightness(c) < lightness(faceColour) - 60)
+                ink |= QRect(x, y, 1, 1);
+        }
+    QCOMPARE(coloured, 0);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(ink.width() <= shot.buttonText.width() + 1,
+             qPrintable(QString("ink %1 px wide, the caption %2").arg(ink.width()).arg(shot.buttonText.width())));
+
+    // The message text begins at the window's left margin.
+    const QRgb back = shot.image.pixel(1, 1);
+    int textLeft = -1;
+    for (int x = 0; x < shot.image.width() && textLeft < 0; ++x)
+        for (int y = 0; y < shot.button.top() - 1; ++y)
+            if (lightness(shot.image.pixel(x, y)) < lightness(back) - 60) {
+                textLeft = x;
+                break;
+            }
+    QVERIFY(textLeft >= 0);
+    QVERIFY2(textLeft <= shot.leftMargin + 2,
+             qPrintable(QString("text at x %1, margin %2").arg(textLeft).arg(shot.leftMargin)));
+
+    // What the window manager is told: fixed size, modal dialog, no minimise or maximise.
+    const QString hints = QString::fromLatin1(shot.hints);
+    const QRegularExpression motif(QStringLiteral("_MOTIF_WM_HINTS\\S* = 0x([0-9a-f]+), 0x([0-9a-f]+)"));
+    const QRegularExpressionMatch m = motif.match(hints);
+    QVERIFY2(m.hasMatch(), shot.hints.constData());
+    const uint functions = m.captured(2).toUInt(nullptr, 16);
+    QVERIFY(functions & 0x20);           // close
+    QCOMPARE(functions & 0x18, 0u);      // neither minimise nor maximise
+    const QString size = QStringLiteral("%1 by %2").arg(shot.size.width()).arg(shot.size.height());
+    QVERIFY2(hints.contains("minimum size: " + size) && hints.contains("maximum size: " + size), qPrintable(hints));
+    QVERIFY(hints.contains("_NET_WM_STATE_MODAL"));
+    QVERIFY(hints.contains("_NET_WM_WINDOW_TYPE_DIALOG"));
 }
 
 int main(int argc, char *argv[])
