@@ -3,6 +3,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (!tetrasec::shell::displayReachable(argc, argv))
+        return 1;
     QApplication app(argc, argv);
     tetrasec::shell::configureApplication(app);
     tetrasec::shell::ScreenRegistry registry(tetrasec::app::catalogue());

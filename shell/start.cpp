@@ -4,7 +4,76 @@
 #include "shell/version.h"
 #include "resources/pictures.h"
 
+#ifdef TETRASEC_HAVE_XCB
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#endif
+
 namespace tetrasec::shell {
+
+#ifdef TETRASEC_HAVE_XCB
+namespace {
+
+// The value of Qt's command-line option "-name value" (or "--name value"); the last one wins.
+const char *qtOption(int argc, char **argv, std::string_view name)
+{
+    const char *value = nullptr;
+    for (int i = 1; i + 1 < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg.starts_with("--"))
+            arg.remove_prefix(1);
+        if (arg.starts_with('-') && arg.substr(1) == name)
+            value = argv[++i];
+    }
+    return value;
+}
+
+// Whether Qt will take the xcb platform with nothing to fall back on.
+bool usesXcbOnly(int argc, char **argv)
+{
+    std::string_view chosen;
+    if (const char *option = qtOption(argc, argv, "platform"))
+        chosen = option;
+    else if (const char *env = std::getenv("QT_QPA_PLATFORM"); env && *env)
+        chosen = env;
+    if (!chosen.empty())  // a list ("xcb;offscreen") has fallbacks of its own
+        return chosen == "xcb" || chosen.starts_with("xcb:");
+    // Left to itself, Qt prefers Wayland in a Wayland session, and xcb otherwise.
+    const char *session = std::getenv("XDG_SESSION_TYPE");
+    return !std::getenv("WAYLAND_DISPLAY") && !(session && std::string_view(session) == "wayland");
+}
+
+}
+#endif
+
+bool displayReachable([[maybe_unused]] int argc, [[maybe_unused]] char **argv)
+{
+#ifdef TETRASEC_HAVE_XCB
+    if (!usesXcbOnly(argc, argv))
+        return true;
+    const char *option = qtOption(argc, argv, "display");
+    xcb_connection_t *connection = xcb_connect(option, nullptr);
+    const bool reachable = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    if (!reachable) {
+        std::string which;
+        if (option)
+            which = std::string("-display \"") + option + '"';
+        else if (const char *display = std::getenv("DISPLAY"))
+            which = std::string("DISPLAY=\"") + display + '"';
+        else
+            which = "DISPLAY is not set";
+        std::fprintf(stderr, "tetrasec: cannot open the display (%s)\n", which.c_str());
+    }
+    return reachable;
+#else
+    return true;
+#endif
+}
 
 void configureApplication(QApplication &app)
 {

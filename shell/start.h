@@ -6,6 +6,12 @@
 
 namespace tetrasec::shell {
 
+// Asked before the application object exists: when Qt would use the X display
+// and that display cannot be opened, prints one line that says so and returns
+// false. Any other platform, chosen with QT_QPA_PLATFORM or -platform, is left
+// to Qt.
+bool displayReachable(int argc, char **argv);
+
 // Application-wide settings: names, version, icon, closing rules.
 void configureApplication(QApplication &app);
 
