@@ -317,7 +317,7 @@ inline QString markerOn(const QImage &image, QPointF centre, const QList<QPoint>
     for (const QPoint &p : inkedNear(image, core, c))
         if (!inked.contains(p))
             return "stray marker pixel at " + at(p);
-    const QString ringed = ringedMarker(image, inked, c);
+    QString ringed = ringedMarker(image, inked, c);
     if (!ringed.isEmpty())
         return ringed;
     const QRect ring = boundsOf(image, nearBlack, core.adjusted(-2, -2, 2, 2));

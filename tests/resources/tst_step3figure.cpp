@@ -13,8 +13,8 @@ namespace {
 // The drawing of step 2 moves 107 right and 5 up.
 const QPoint offset(107, -5);
 
-// Stated centres: the boxed markers, N1 and K1.
-const QPointF N(159.5, 109.5), K(205.5, 86.5), M(213.5, 180.5), Q(101.5, 138.5);
+// Stated centres: the boxed markers on the lines, N1 and K1.
+const QPointF N(159.5, 109.5), K(205.5, 86.5), Q(101.5, 138.5);
 const QPointF N1(142, 154), K1(237, 192);
 
 // The two grey lines, 2 pixels wide, from end pixel to end pixel.
