@@ -157,6 +157,7 @@ constexpr Move kFormavoprosa5Moves[] = {Move::hide(screens::kTest1[4]), Move::sh
 constexpr Move kFormavoprosa6Moves[] = {Move::hide(screens::kTest1[5]), Move::show(screens::kTest1[6])};
 constexpr Move kFormavoprosa7Moves[] = {Move::hide(screens::kTest1[6]), Move::show(screens::kTest2[0])};
 
+// clang-format off
 const Question kQuestions[] = {
     {{.name = screens::kTest1[0], .caption = kCaption, .icon = resources::programIcon, .controls = kFormavoprosa1},
      {"var1", kPlainPair, kFormavoprosa1Moves}},
@@ -174,6 +175,7 @@ const Question kQuestions[] = {
     {{.name = screens::kTest1[6], .caption = kCaption, .icon = resources::programIcon, .controls = kFormavoprosa7},
      {"var4", kPlainPair, kFormavoprosa7Moves}},
 };
+// clang-format on
 
 }
 

@@ -153,6 +153,7 @@ constexpr Move kFormavopros5Moves[] = {Move::hide(screens::kTest2[4]), Move::sho
 constexpr Move kFormavopros6Moves[] = {Move::hide(screens::kTest2[5]), Move::show(screens::kMainMenu), Move::hide(screens::kTask),
                                        Move::show(screens::kTask)};
 
+// clang-format off
 const Question kQuestions[] = {
     {{.name = screens::kTest2[0], .caption = kCaption, .icon = resources::programIcon, .controls = kFormavopros1},
      {"var3", kExclaimedPair, kFormavopros1Moves}},
@@ -169,6 +170,7 @@ const Question kQuestions[] = {
     {{.name = screens::kTest2[5], .caption = kCaption, .icon = resources::programIcon, .controls = kFormavopros6},
      {"var3", kExclaimedPair, kFormavopros6Moves}},
 };
+// clang-format on
 
 }
 

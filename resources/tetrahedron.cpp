@@ -17,6 +17,7 @@ constexpr QPoint kBCStep[] = {QPoint(175, 197), QPoint(176, 198)};
 // AC lies behind and is drawn first, so that DB crosses it unbroken. Its dashes
 // are three columns on, three off, counted from column 15 under the marker of A;
 // the first shows only its last column, (17, 143).
+// clang-format off
 constexpr Edge kTaskEdges[] = {
     {"AC", QPoint(17, 143), QPoint(185, 196), true},
     {"DA", QPoint(79, 29), QPoint(16, 140)},
@@ -25,6 +26,7 @@ constexpr Edge kTaskEdges[] = {
     {"BC", QPoint(83, 197), QPoint(187, 198), false, kBCStep},
     {"DB", QPoint(81, 29), QPoint(81, 194)},
 };
+// clang-format on
 // The questions' drawing differs only in AB's first pixel, one row higher.
 constexpr std::array<Edge, 6> questionEdges()
 {
@@ -39,14 +41,17 @@ constexpr std::array<Edge, 6> kQuestionEdges = questionEdges();
 constexpr Dashes kDashes{.first = 15, .on = 3, .off = 3};
 
 constexpr QPoint kAExtra[] = {QPoint(15, 141)};
+// clang-format off
 constexpr Ringed kVertices[] = {
     {QRect(80, 26, 2, 2)},            // D
     {QRect(14, 142, 2, 2), kAExtra},  // A
     {QRect(80, 196, 2, 2)},           // B
     {QRect(189, 197, 2, 2)},          // C
 };
+// clang-format on
 
 // Bold capitals with a slight forward slant, 12 pixels tall.
+// clang-format off
 constexpr std::string_view kD[] = {
     "..#######..",
     "..########.",
@@ -61,6 +66,8 @@ constexpr std::string_view kD[] = {
     "########...",
     "#######....",
 };
+// clang-format on
+// clang-format off
 constexpr std::string_view kA[] = {
     "......####.",
     "......####.",
@@ -75,6 +82,8 @@ constexpr std::string_view kA[] = {
     ".##.....###",
     "###.....###",
 };
+// clang-format on
+// clang-format off
 constexpr std::string_view kB[] = {
     "..#######.",
     "..########",
@@ -89,6 +98,8 @@ constexpr std::string_view kB[] = {
     "########..",
     "#######...",
 };
+// clang-format on
+// clang-format off
 constexpr std::string_view kC[] = {
     ".....#####.",
     "...########",
@@ -103,12 +114,15 @@ constexpr std::string_view kC[] = {
     ".########..",
     "...#####...",
 };
+// clang-format on
+// clang-format off
 constexpr Bitmap kLetters[] = {
     {QPoint(89, 13), kD, colour::nearBlack},
     {QPoint(9, 150), kA, colour::nearBlack},
     {QPoint(89, 204), kB, colour::nearBlack},
     {QPoint(198, 205), kC, colour::nearBlack},
 };
+// clang-format on
 
 }
 

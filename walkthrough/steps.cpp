@@ -161,6 +161,7 @@ constexpr ScreenDef stepScreen(const Step &s, std::span<const ControlDef> rows)
 
 std::span<const shell::ScreenDef> walkthroughScreens()
 {
+    // clang-format off
     static const shell::ScreenDef screens[] = {
         taskScreen(),
         stepScreen(kSteps[0], kShag1),
@@ -169,6 +170,7 @@ std::span<const shell::ScreenDef> walkthroughScreens()
         stepScreen(kSteps[3], kShag4),
         stepScreen(kSteps[4], kShag5),
     };
+    // clang-format on
     return screens;
 }
 

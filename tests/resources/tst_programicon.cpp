@@ -22,6 +22,7 @@ struct Part {
 
 // Every pixel the icon lists, part by part.
 const QList<Part> &listedParts() {
+    // clang-format off
     static const QList<Part> parts = {
         {"apex", black, {area(14, 4, 16, 5), span(13, 17, 6)}},
         {"A to B, ends", black, {span(12, 13, 7), area(3, 20, 4, 21)}},
@@ -41,17 +42,20 @@ const QList<Part> &listedParts() {
         {"letter D", black, {span(29, 30, 15), area(29, 16, 29, 18), area(31, 16, 31, 18), span(29, 30, 19)}},
         {"letter C", black, {span(20, 22, 29), dot(20, 30), span(20, 22, 31)}},
     };
+    // clang-format on
     return parts;
 }
 
 // Rows of the edges whose pixels are not listed: there only the edge itself may be drawn.
 const QList<QRect> &edgeCorridors() {
+    // clang-format off
     static const QList<QRect> rows = {
         area(3, 8, 14, 19),    // A to B
         area(17, 8, 28, 19),   // A to D
         span(3, 14, 24), span(3, 14, 26),                     // B to C
         span(17, 28, 23), span(17, 28, 24), span(17, 24, 26), // D to C
     };
+    // clang-format on
     return rows;
 }
 

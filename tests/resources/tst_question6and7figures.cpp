@@ -70,6 +70,7 @@ struct SmallFigure {
 };
 
 const QList<SmallFigure> &figures() {
+    // clang-format off
     static const QList<SmallFigure> list = {
         // Four fifths of question 5's size. M lies on DA, N in the face ABD, N's
         // letter over DB in column 64. AC: 22 dashes from x 18-20 to x 144-146.
@@ -107,6 +108,7 @@ const QList<SmallFigure> &figures() {
           'M',
           {26, {20, 22}, {170, 171}, 3, 3}},
     };
+    // clang-format on
     return list;
 }
 

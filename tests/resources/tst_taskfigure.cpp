@@ -17,10 +17,12 @@ namespace {
 // Where the points N, K and M and their letters lie.
 const QList<QRect> pointDotAreas = {QRect(51, 113, 4, 4), QRect(97, 90, 4, 4), QRect(105, 184, 4, 4)};
 const QList<QRect> pointLetterAreas = {QRect(58, 102, 10, 20), QRect(97, 98, 11, 19), QRect(115, 178, 14, 17)};
+// clang-format off
 const QList<QLineF> solidEdges = {
     QLineF(79, 29, 16, 140), QLineF(81, 29, 81, 194), QLineF(82, 29, 188, 195),
     QLineF(17, 144, 79, 195), QLineF(83, 197, 187, 198),
 };
+// clang-format on
 const QLineF hiddenEdge(17, 143, 185, 196);
 
 bool dashColumn(int x) { return x == 17 || dashAt(x, 21, 185); }

@@ -18,17 +18,20 @@ struct Box {
 
 // The answer boxes: outline and hollow inside.
 const QList<Box> &answerBoxes() {
+    // clang-format off
     static const QList<Box> list = {
         {area(4, 41, 8, 46), area(6, 43, 6, 44)},
         {area(4, 60, 9, 67), area(6, 62, 7, 65)},
         {area(6, 79, 11, 87), area(8, 81, 9, 85)},
         {area(5, 100, 10, 110), area(7, 102, 8, 108)},
     };
+    // clang-format on
     return list;
 }
 
 // Everything black apart from the boxes, as spans.
 const QList<QRect> &strokes() {
+    // clang-format off
     static const QList<QRect> list = {
         // The four lines of text with their ticks.
         span(5, 85, 6), span(5, 85, 7),
@@ -45,6 +48,7 @@ const QList<QRect> &strokes() {
         span(20, 79, 82), span(20, 78, 83), span(78, 79, 81),
         span(19, 77, 104), span(19, 76, 105), span(76, 77, 103),
     };
+    // clang-format on
     return list;
 }
 
