@@ -77,8 +77,10 @@ constexpr Box kLastExitAt{3480, 6120, 1815, 615};
 
 constexpr ControlDef button(const char *name, Box at, const char *caption, Handler onClick)
 {
+    // clang-format off
     return {.name = name, .kind = K::CommandButton, .left = at.left, .top = at.top, .width = at.width,
             .height = at.height, .caption = caption, .back = kSalmon, .font = shell::kRewinderFont, .onClick = onClick};
+    // clang-format on
 }
 
 constexpr ControlDef nazad(const Step &s, Box at)
@@ -109,16 +111,20 @@ constexpr ControlDef glavn()
 constexpr ControlDef explanation(const Step &s)
 {
     const Box at = s.explanationAt;
+    // clang-format off
     return {.name = "Label1", .kind = K::Label, .left = at.left, .top = at.top, .width = at.width,
             .height = at.height, .caption = s.explanation, .back = kInactiveBorder, .font = shell::kAvanteFont,
             .border = Border::Single};
+    // clang-format on
 }
 
 constexpr ControlDef figure(const Step &s)
 {
     const Box at = s.figureAt;
+    // clang-format off
     return {.name = "Image1", .kind = K::Image, .left = at.left, .top = at.top, .width = at.width,
             .height = at.height, .picture = s.figure, .border = Border::Single};
+    // clang-format on
 }
 
 // Rows in tab order: each control's tab index is its place among the rows;
@@ -153,8 +159,10 @@ constexpr auto kShag5 = lastControls(kSteps[4]);
 
 constexpr ScreenDef stepScreen(const Step &s, std::span<const ControlDef> rows)
 {
+    // clang-format off
     return {.name = s.name, .caption = s.caption, .back = kLightPink, .icon = resources::programIcon,
             .clientWidth = 9390, .clientHeight = 6900, .controls = rows};
+    // clang-format on
 }
 
 }

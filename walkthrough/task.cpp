@@ -49,9 +49,11 @@ constexpr auto kStatement = joined(std::to_array(kGiven), spaces<13>(), std::to_
 // The column of links to the five steps under the statement, 480 twips apart.
 constexpr ControlDef stepLink(int step, const char *name, const char *caption, const char *target)
 {
+    // clang-format off
     return {.name = name, .kind = K::CommandButton, .container = "Frame1", .left = 120, .top = 1560 + 480 * (step - 1),
             .width = 4815, .height = 375, .tabIndex = 1 + step, .caption = caption, .back = kPaleBlue,
             .font = kLinkFont, .onClick = Handler::switchTo(target)};
+    // clang-format on
 }
 
 // clang-format off
