@@ -9,7 +9,6 @@
 #include <QPen>
 #include <qdrawutil.h>
 
-#include <algorithm>
 
 namespace tetrasec::shell {
 
@@ -62,8 +61,7 @@ void CommandButton::paintEvent(QPaintEvent *)
     if (!text().isEmpty()) {
         p.setPen(textColour());
         p.setFont(font());
-        const QRect textArea = r.adjusted(3, 3, -3, -3).translated(shift);
-        p.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, text());
+        m_caption.draw(p, r.adjusted(3, 3, -3, -3).translated(shift), text());
     }
     if (hasFocus()) {
         // The classic dotted focus rectangle, inside the edge.
@@ -120,12 +118,9 @@ QRect TextLabel::textRect() const
 
 QStringList TextLabel::lines() const
 {
-    const QFontMetrics fm(font());
     // A word goes to the next line when its pen advance or its ink (a glyph may
     // reach past its advance) would pass the edge.
-    return breakLines(text(), textRect().width(), [&fm](const QString &s) {
-        return std::max(fm.horizontalAdvance(s), fm.tightBoundingRect(s).right() + 1);
-    });
+    return m_lines.lines(text(), font(), textRect().width());
 }
 
 bool TextLabel::cutsText() const
@@ -161,7 +156,7 @@ void TextLabel::paintEvent(QPaintEvent *)
     p.setPen(textColour());
     const QFontMetrics fm(font());
     int y = area.top();
-    for (const QString &line : lines()) {
+    for (const QString &line : m_lines.lines(text(), font(), area.width())) {
         if (y >= area.bottom() + 1)
             break;
         p.drawText(QPoint(area.left(), y + fm.ascent()), line);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/textlayout.h"
+
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -24,6 +26,7 @@ protected:
 private:
     QColor m_face;
     QImage m_picture;
+    CentredCaption m_caption;
 };
 
 // A radio button that is its whole rectangle: a click anywhere in it, not only on
@@ -38,7 +41,8 @@ protected:
 };
 
 // Left-aligned text from the top-left corner, broken at "\r\n" and at spaces,
-// runs of spaces kept, cut off at the edges; optional sunken 2 px border.
+// runs of spaces kept, cut off at the edges; optional sunken 2 px border. The
+// lines are worked out once for the text, font and width.
 class TextLabel : public QLabel {
     Q_OBJECT
 public:
@@ -54,6 +58,7 @@ private:
     QRect textRect() const;
     QColor m_back;
     bool m_bordered;
+    mutable LabelLines m_lines;
 };
 
 // A captioned group box: etched edge with the caption set into its top edge.

@@ -1,6 +1,13 @@
 #include "shell/textlayout.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QTextLine>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tetrasec::shell {
 
@@ -50,6 +57,96 @@ QStringList breakLines(const QString &text, int width, const AdvanceFn &advance)
     for (const QString &para : paragraphs)
         wrapParagraph(para, width, advance, lines);
     return lines;
+}
+
+int lineReach(const QFontMetrics &fm, const QString &s)
+{
+    return std::max(fm.horizontalAdvance(s), fm.tightBoundingRect(s).right() + 1);
+}
+
+// ---- LabelLines --------------------------------------------------------------
+
+const QStringList &LabelLines::lines(const QString &text, const QFont &font, int width)
+{
+    if (!m_valid || width != m_width || text != m_text || font != m_font) {
+        const QFontMetrics fm(font);
+        m_lines = breakLines(text, width, [&fm](const QString &s) { return lineReach(fm, s); });
+        m_text = text;
+        m_font = font;
+        m_width = width;
+        m_valid = true;
+    }
+    return m_lines;
+}
+
+// ---- CentredCaption ------------------------------------------------------------
+
+void CentredCaption::layOut(const QString &text, const QFont &font, QPaintDevice *device, const QSizeF &size)
+{
+    // Line breaks become line separators and other control spaces plain
+    // spaces, as drawText() treats them.
+    QString shown = text;
+    for (QChar &c : shown) {
+        if (c == QLatin1Char('\n'))
+            c = QChar::LineSeparator;
+        else if (c == QLatin1Char('\r') || c == QLatin1Char('\t'))
+            c = QLatin1Char(' ');
+    }
+    m_layout = std::make_unique<QTextLayout>(shown, font, device);
+    m_layout->setCacheEnabled(true);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setAlignment(Qt::AlignLeft);  // each line is centred when drawn
+    option.setTextDirection(Qt::LeftToRight);
+    m_layout->setTextOption(option);
+
+    // Lines start on whole pixels, one leading apart; those that start below
+    // the bottom are not laid out.
+    const qreal leading = QFontMetricsF(font, device).leading();
+    qreal height = -leading;
+    qreal width = 0;
+    m_layout->beginLayout();
+    for (;;) {
+        QTextLine line = m_layout->createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(std::max<qreal>(0, size.width()));
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+        width = std::max(width, line.naturalTextWidth());
+        if (height >= size.height())
+            break;
+    }
+    m_layout->endLayout();
+    m_text = text;
+    m_font = font;
+    m_size = size;
+    m_block = QSizeF(width, height);
+}
+
+void CentredCaption::draw(QPainter &painter, const QRect &area, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const QRectF r(area);
+    if (!m_layout || text != m_text || painter.font() != m_font || r.size() != m_size)
+        layOut(text, painter.font(), painter.device(), r.size());
+
+    const qreal top = r.y() + (r.height() - m_block.height()) / 2;
+    const QRectF block(r.x() + (r.width() - m_block.width()) / 2, top, m_block.width(), m_block.height());
+    const bool clip = !r.contains(block);
+    if (clip) {
+        painter.save();
+        painter.setClipRect(r, Qt::IntersectClip);
+    }
+    for (int i = 0; i < m_layout->lineCount(); ++i) {
+        const QTextLine line = m_layout->lineAt(i);
+        const qreal left = (r.width() - line.horizontalAdvance()) / 2;
+        line.draw(&painter, QPointF(r.x() + left, top));
+    }
+    if (clip)
+        painter.restore();
 }
 
 }

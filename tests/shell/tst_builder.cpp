@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QTest>
 
+#include <memory>
+
 using namespace tetrasec::shell;
 using K = ControlKind;
 
@@ -74,6 +76,8 @@ private slots:
     void picturesReadAsGraphics();
     void labelReportsCutText_data();
     void labelReportsCutText();
+    void labelLinesFollowWidthAndFont_data();
+    void labelLinesFollowWidthAndFont();
 
 private:
     QWidget *w(const char *name) { return screen->control(QString::fromLatin1(name)); }
@@ -292,6 +296,40 @@ void TstBuilder::labelReportsCutText()
     label.setFont(makeFont(kDefaultFont));
     label.setGeometry(0, 0, twipsToPixels(width), twipsToPixels(height));
     QCOMPARE(label.cutsText(), cut);
+}
+
+void TstBuilder::labelLinesFollowWidthAndFont_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("points");
+    QTest::newRow("narrower") << 60 << 9;
+    QTest::newRow("wider") << 200 << 9;
+    QTest::newRow("larger font") << 120 << 12;
+    QTest::newRow("smaller font") << 120 << 8;
+}
+
+// A label painted once, then resized or given another font, shows and reports
+// the lines of a label made with that width and font in the first place.
+void TstBuilder::labelLinesFollowWidthAndFont()
+{
+    QFETCH(int, width);
+    QFETCH(int, points);
+    const QString text = QString::fromUtf8("Тест №1. Взаимное расположение точек, прямых и плоскостей в пространстве");
+    auto label = [&](int w, double pt) {
+        auto *l = new TextLabel(text, Qt::white, true, nullptr);
+        l->setFont(makeFont({"a_Rewinder", pt, 700}));
+        l->resize(w, 120);
+        return std::unique_ptr<TextLabel>(l);
+    };
+    const auto changed = label(120, 9);
+    const QStringList first = changed->lines();
+    changed->grab();
+    changed->setFont(makeFont({"a_Rewinder", double(points), 700}));
+    changed->resize(width, 120);
+    const auto fresh = label(width, points);
+    QVERIFY(fresh->lines() != first);
+    QCOMPARE(changed->lines(), fresh->lines());
+    QCOMPARE(changed->grab().toImage(), fresh->grab().toImage());
 }
 
 QTEST_MAIN(TstBuilder)

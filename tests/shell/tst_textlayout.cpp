@@ -1,14 +1,48 @@
+#include "shell/look.h"
 #include "shell/textlayout.h"
 
+#include <QPainter>
 #include <QTest>
 
+#include <functional>
+
 using tetrasec::shell::breakLines;
+using tetrasec::shell::CentredCaption;
+using tetrasec::shell::FontDef;
+using tetrasec::shell::makeFont;
+
+namespace {
+
+const FontDef kCaptionFont{"a_Rewinder", 9, 700};
+
+// A button face with a caption drawn on it.
+QImage face(const QSize &size, const QFont &font, const std::function<void(QPainter &)> &draw)
+{
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(QColor(0xFF, 0x80, 0x80));
+    QPainter p(&img);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    draw(p);
+    return img;
+}
+
+QImage byDrawText(const QSize &size, const QFont &font, const QRect &area, const QString &text)
+{
+    return face(size, font, [&](QPainter &p) { p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text); });
+}
+
+}
 
 class TstTextLayout : public QObject {
     Q_OBJECT
 private slots:
     void breaks_data();
     void breaks();
+    void captionPlacedAsDrawText_data();
+    void captionPlacedAsDrawText();
+    void captionLaidOutAgainWhenItChanges_data();
+    void captionLaidOutAgainWhenItChanges();
 };
 
 void TstTextLayout::breaks_data()
@@ -42,5 +76,62 @@ void TstTextLayout::breaks()
     QCOMPARE(breakLines(text, width, advance), lines);
 }
 
-QTEST_GUILESS_MAIN(TstTextLayout)
+void TstTextLayout::captionPlacedAsDrawText_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("area");
+    QTest::newRow("one line") << QString::fromUtf8("Выход") << QSize(123, 27);
+    QTest::newRow("two lines") << QString::fromUtf8("Назад (Главное меню)") << QSize(90, 43);
+    QTest::newRow("three lines") << QString::fromUtf8("Вперед (Перейти к 1ому шагу построения сечения)")
+                                 << QSize(147, 43);
+    QTest::newRow("odd width and height") << QString::fromUtf8("Главное меню") << QSize(77, 30);
+    QTest::newRow("lines past the bottom: clipped, cut short")
+        << QString::fromUtf8("один два три четыре пять шесть") << QSize(40, 20);
+    QTest::newRow("a word wider than the face") << QString::fromUtf8("переопределение") << QSize(30, 27);
+    QTest::newRow("line break") << QString::fromUtf8("верх\r\nниз") << QSize(100, 40);
+}
+
+// Every paint, the first and those from the kept layout (also moved by the
+// pressed face's offset), puts the caption where drawText() puts it.
+void TstTextLayout::captionPlacedAsDrawText()
+{
+    QFETCH(QString, caption);
+    QFETCH(QSize, area);
+    const QFont font = makeFont(kCaptionFont);
+    const QSize size = area + QSize(8, 8);
+    CentredCaption kept;
+    for (const QPoint at : {QPoint(3, 3), QPoint(4, 4), QPoint(3, 3)}) {
+        const QRect r(at, area);
+        QCOMPARE(face(size, font, [&](QPainter &p) { kept.draw(p, r, caption); }),
+                 byDrawText(size, font, r, caption));
+    }
+}
+
+void TstTextLayout::captionLaidOutAgainWhenItChanges_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QSize>("area");
+    QTest::newRow("text") << QString::fromUtf8("Главное меню и ещё") << 9 << QSize(90, 43);
+    QTest::newRow("font") << QString::fromUtf8("Назад (Главное меню)") << 12 << QSize(90, 43);
+    QTest::newRow("width") << QString::fromUtf8("Назад (Главное меню)") << 9 << QSize(150, 43);
+    QTest::newRow("height") << QString::fromUtf8("Назад (Главное меню)") << 9 << QSize(90, 12);
+}
+
+// A caption drawn once, then with one input changed, shows the new caption.
+void TstTextLayout::captionLaidOutAgainWhenItChanges()
+{
+    QFETCH(QString, text);
+    QFETCH(int, points);
+    QFETCH(QSize, area);
+    const QSize size(160, 60);
+    CentredCaption kept;
+    const QString before = QString::fromUtf8("Назад (Главное меню)");
+    face(size, makeFont(kCaptionFont), [&](QPainter &p) { kept.draw(p, QRect(3, 3, 90, 43), before); });
+    const QFont font = makeFont({"a_Rewinder", double(points), 700});
+    const QRect r(QPoint(3, 3), area);
+    QCOMPARE(face(size, font, [&](QPainter &p) { kept.draw(p, r, text); }), byDrawText(size, font, r, text));
+}
+
+QTEST_MAIN(TstTextLayout)
 #include "tst_textlayout.moc"
