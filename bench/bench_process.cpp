@@ -1,7 +1,8 @@
 // The program against a bare Qt window, as whole processes on the current X
 // display (with a window manager or without one).
 //
-//   bench_process [PAIRS]          alternate runs of both, print medians of the pair ratios
+//   bench_process [PAIRS [PROGRAM]] alternate runs of both, print medians of the pair ratios
+//                                  (PROGRAM: another build of the program to measure)
 //   bench_process --once CMD...    one run of CMD: start, window mapped, Space, exit
 //   bench_process --walk CMD...    one walk of the program CMD through all twenty screens
 //
@@ -511,11 +512,11 @@ double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-int compare(int pairs)
+int compare(int pairs, const std::string &program)
 {
     Display x;
     const std::vector<std::string> bare{TETRASEC_BARE_WINDOW};
-    const std::vector<std::string> product{TETRASEC_BINARY};
+    const std::vector<std::string> product{program};
     constexpr auto timeout = 10s;
     // One of each first, so that neither pays for cold caches.
     startRun(x, bare, true, timeout);
@@ -585,10 +586,10 @@ int main(int argc, char **argv)
         }
         const int pairs = argc >= 2 ? std::atoi(argv[1]) : 21;
         if (pairs < 1) {
-            std::fprintf(stderr, "usage: %s [PAIRS] | --once CMD... | --walk CMD...\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [PAIRS [PROGRAM]] | --once CMD... | --walk CMD...\n", argv[0]);
             return 2;
         }
-        return compare(pairs);
+        return compare(pairs, argc >= 3 ? argv[2] : TETRASEC_BINARY);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
