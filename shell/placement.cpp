@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
 #ifdef TETRASEC_HAVE_XCB
@@ -19,7 +18,30 @@ namespace tetrasec::shell {
 
 namespace {
 
+bool isX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Every screen has the same kind of frame: it is found out once.
+struct KnownFrame {
+    bool asked = false;
+    QMargins frame;  // null when unknown
+};
+
+KnownFrame &knownFrame()
+{
+    static KnownFrame known;
+    return known;
+}
+
 #ifdef TETRASEC_HAVE_XCB
+
+xcb_connection_t *x11Connection()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
 
 xcb_atom_t atom(xcb_connection_t *c, const char *name)
 {
@@ -45,60 +67,7 @@ bool readFrameExtents(xcb_connection_t *c, xcb_window_t w, xcb_atom_t extents, Q
     return ok;
 }
 
-// _NET_REQUEST_FRAME_EXTENTS: the window manager sets _NET_FRAME_EXTENTS on a
-// window that is not mapped yet. A probe window of the same kind is asked, so
-// the real window is left for Qt to create with its frame-inclusive position.
-bool askFrameExtents(QWidget *window, QMargins &out)
-{
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return false;
-    QWindow probe;
-    probe.setFlags(window->windowFlags());
-    probe.resize(window->size());
-    probe.create();
-    xcb_connection_t *c = x11->connection();
-    const auto wid = static_cast<xcb_window_t>(probe.winId());
-    const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
-    if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE)
-        return false;
-
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    if (!screen)
-        return false;
-    xcb_client_message_event_t ev;
-    std::memset(&ev, 0, sizeof ev);
-    ev.response_type = XCB_CLIENT_MESSAGE;
-    ev.format = 32;
-    ev.window = wid;
-    ev.type = request;
-    xcb_send_event(c, 0, screen->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&ev));
-    xcb_flush(c);
-
-    // A window manager answers within a few milliseconds; without one, nobody does.
-    using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + 250ms;
-    do {
-        if (readFrameExtents(c, wid, extents, out)) {
-            const qreal dpr = window->devicePixelRatioF();  // to Qt's logical pixels
-            out = QMargins(qRound(out.left() / dpr), qRound(out.top() / dpr), qRound(out.right() / dpr),
-                           qRound(out.bottom() / dpr));
-            return true;
-        }
-        std::this_thread::sleep_for(2ms);
-    } while (std::chrono::steady_clock::now() < deadline);
-    return false;
-}
-
 #endif
-
-bool isX11()
-{
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-}
 
 QRect desktopOf(QWidget *window)
 {
@@ -115,28 +84,6 @@ QRect centredClientRect(const QRect &desktop, const QSize &client, const QMargin
     return {QPoint(x, y), client};
 }
 
-// The frame the window manager will put around `window`, asked before the
-// window is mapped where the platform allows it; null margins when unknown.
-QMargins expectedFrame(QWidget *window)
-{
-#ifdef TETRASEC_HAVE_XCB
-    if (isX11()) {
-        // Every screen has the same kind of frame: ask once.
-        static bool asked = false;
-        static QMargins cached;
-        if (!asked) {
-            asked = true;
-            askFrameExtents(window, cached);
-        }
-        return cached;
-    }
-#endif
-    window->winId();  // the platform window knows its frame once it exists
-    if (QWindow *w = window->windowHandle())
-        return w->frameMargins();
-    return {};
-}
-
 void centreFrame(QWidget *window, const QMargins &frame)
 {
     const QRect client = centredClientRect(desktopOf(window), window->size(), frame);
@@ -146,9 +93,106 @@ void centreFrame(QWidget *window, const QMargins &frame)
 
 }
 
-void placeCentred(QWidget *window)
+// _NET_REQUEST_FRAME_EXTENTS: the window manager sets _NET_FRAME_EXTENTS on a
+// window that is not mapped yet. A probe window is asked, a plain top-level
+// window with no hints, which a window manager frames as a normal window with
+// every decoration, as it frames each screen; the real window is left for Qt
+// to create with its frame-inclusive position.
+struct CentredPlacement::Question {
+#ifdef TETRASEC_HAVE_XCB
+    xcb_connection_t *c = nullptr;
+    xcb_window_t probe = XCB_WINDOW_NONE;
+    xcb_atom_t extents = XCB_ATOM_NONE;
+    std::chrono::steady_clock::time_point deadline;
+
+    ~Question()
+    {
+        if (probe != XCB_WINDOW_NONE) {
+            xcb_destroy_window(c, probe);
+            xcb_flush(c);
+        }
+    }
+
+    bool send(const QSize &clientSize)
+    {
+        c = x11Connection();
+        const xcb_screen_t *screen = c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data : nullptr;
+        if (!screen)
+            return false;
+        const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+        extents = atom(c, "_NET_FRAME_EXTENTS");
+        if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE)
+            return false;
+        probe = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, uint16_t(clientSize.width()),
+                          uint16_t(clientSize.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0,
+                          nullptr);
+        xcb_client_message_event_t ev;
+        std::memset(&ev, 0, sizeof ev);
+        ev.response_type = XCB_CLIENT_MESSAGE;
+        ev.format = 32;
+        ev.window = probe;
+        ev.type = request;
+        xcb_send_event(c, 0, screen->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&ev));
+        xcb_flush(c);
+        // A window manager answers within a few milliseconds; without one, nobody does.
+        using namespace std::chrono_literals;
+        deadline = std::chrono::steady_clock::now() + 250ms;
+        return true;
+    }
+
+    // The frame in device pixels, or null margins when no answer came.
+    QMargins answer()
+    {
+        using namespace std::chrono_literals;
+        QMargins frame;
+        while (!readFrameExtents(c, probe, extents, frame)) {
+            if (std::chrono::steady_clock::now() >= deadline)
+                return {};
+            std::this_thread::sleep_for(200us);
+        }
+        return frame;
+    }
+#endif
+};
+
+CentredPlacement::CentredPlacement(const QSize &clientSize)
 {
-    const QMargins frame = expectedFrame(window);
+#ifdef TETRASEC_HAVE_XCB
+    KnownFrame &known = knownFrame();
+    if (known.asked || !isX11())
+        return;
+    known.asked = true;
+    m_question = std::make_unique<Question>();
+    if (!m_question->send(clientSize))
+        m_question.reset();
+#else
+    Q_UNUSED(clientSize);
+#endif
+}
+
+CentredPlacement::~CentredPlacement() = default;
+
+void CentredPlacement::place(QWidget *window)
+{
+    KnownFrame &known = knownFrame();
+#ifdef TETRASEC_HAVE_XCB
+    if (m_question) {
+        const QMargins device = m_question->answer();
+        const qreal dpr = window->devicePixelRatioF();  // to Qt's logical pixels
+        known.frame = QMargins(qRound(device.left() / dpr), qRound(device.top() / dpr),
+                               qRound(device.right() / dpr), qRound(device.bottom() / dpr));
+        m_question.reset();
+    }
+#endif
+    QMargins frame = known.frame;
+    if (!isX11()) {
+        window->winId();  // the platform window knows its frame once it exists
+        if (QWindow *w = window->windowHandle())
+            frame = w->frameMargins();
+    }
     centreFrame(window, frame);
 
     if (isX11() && frame.isNull()) {

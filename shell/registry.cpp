@@ -36,12 +36,15 @@ Screen &ScreenRegistry::get(const QString &name)
     if (!s)
         qFatal("unknown screen %s", qPrintable(name));
     if (!s->screen) {
-        s->screen = buildScreen(*s->entry.def);
+        // The window manager is asked about the frame while the screen is built.
+        const ScreenDef &def = *s->entry.def;
+        CentredPlacement placement(QSize(twipsToPixels(def.clientWidth), twipsToPixels(def.clientHeight)));
+        s->screen = buildScreen(def);
         Screen *screen = s->screen.get();
         connect(screen, &Screen::controlClicked, this,
                 [this, s](Screen *, const ControlDef *control) { onClick(*s, *control); });
         connect(screen, &Screen::closedByUser, this, &ScreenRegistry::onClosed);
-        placeCentred(screen);
+        placement.place(screen);
     }
     return *s->screen;
 }
