@@ -69,9 +69,12 @@ public:
         if (xcb_connection_has_error(m_c))
             throw std::runtime_error("cannot open the X display (DISPLAY)");
         m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
-        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        // Windows coming and going, and the active window changing.
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(m_c, m_root, XCB_CW_EVENT_MASK, &mask);
         m_pid = atom("_NET_WM_PID");
+        m_active = atom("_NET_ACTIVE_WINDOW");
+        m_wmCheck = atom("_NET_SUPPORTING_WM_CHECK");
         m_name = atom("_NET_WM_NAME");
         m_utf8 = atom("UTF8_STRING");
         m_space = keycode(0x0020);
@@ -104,6 +107,10 @@ public:
             }
         return best;
     }
+
+    // Whether a window manager says which window is active, and which it is.
+    bool hasWindowManager() { return rootWindowProperty(m_wmCheck) != XCB_WINDOW_NONE; }
+    xcb_window_t activeWindow() { return rootWindowProperty(m_active); }
 
     void pressSpace(xcb_window_t w) { press(w, m_space); }
     void pressReturn(xcb_window_t w) { press(w, m_return); }
@@ -139,6 +146,17 @@ private:
         if (!code)
             throw std::runtime_error("no keycode for a key the benchmark sends");
         return code;
+    }
+
+    xcb_window_t rootWindowProperty(xcb_atom_t property)
+    {
+        auto *r = xcb_get_property_reply(
+            m_c, xcb_get_property(m_c, 0, m_root, property, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        xcb_window_t w = XCB_WINDOW_NONE;
+        if (r && r->format == 32 && xcb_get_property_value_length(r) == 4)
+            w = *static_cast<const xcb_window_t *>(xcb_get_property_value(r));
+        free(r);
+        return w;
     }
 
     std::string title(xcb_window_t w)
@@ -253,7 +271,7 @@ private:
 
     xcb_connection_t *m_c = nullptr;
     xcb_window_t m_root = 0;
-    xcb_atom_t m_pid = 0, m_name = 0, m_utf8 = 0;
+    xcb_atom_t m_pid = 0, m_name = 0, m_utf8 = 0, m_active = 0, m_wmCheck = 0;
     xcb_keycode_t m_space = 0, m_return = 0;
     std::map<xcb_window_t, Window> m_windows;
     int m_serial = 0;
@@ -443,6 +461,10 @@ public:
 
     void click(xcb_window_t w, const tetrasec::shell::ScreenDef &s, const char *control)
     {
+        // A slow program (under valgrind) may not be in front yet.
+        if (m_x.hasWindowManager()
+            && !waitFor(m_x, m_p, m_timeout, [&] { return m_x.activeWindow() == w; }))
+            throw std::runtime_error(std::string("the walk waited in vain for ") + s.name + " to be active");
         const auto [px, py] = clickPoint(s, control);
         m_mark = m_x.serial();
         run({"xdotool", "mousemove", "--window", std::to_string(w), std::to_string(px), std::to_string(py), "click",

@@ -1,5 +1,6 @@
 #include "shell/screen.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 
 namespace tetrasec::shell {
@@ -23,10 +24,14 @@ QWidget *Screen::focusOnShow() const
 
 void Screen::hideEvent(QHideEvent *event)
 {
-    // Remember where the focus was, so the screen comes back as it was left.
     if (!event->spontaneous()) {
+        // Remember where the focus was, so the screen comes back as it was left.
         if (QWidget *w = focusWidget(); w && w != this)
             m_lastFocus = w;
+        // A hidden screen keeps no pixels: its backing store is sized to the
+        // window again, and the whole window painted, when it shows next.
+        if (QBackingStore *store = backingStore())
+            store->resize(QSize(0, 0));
     }
     QWidget::hideEvent(event);
 }

@@ -1,6 +1,7 @@
 #include "shell/registry.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -62,6 +63,7 @@ private slots:
     void stateKeptAcrossHideAndShow();
     void focusFirstShowAndReshow();
     void movedScreenComesBackWhereLeft();
+    void hiddenScreenGivesBackItsBackingStore();
     void hooksGetTheirClicks();
     void exitEndsTheEventLoop();
     void closingHidesAndLastCloseEnds();
@@ -182,6 +184,28 @@ void TstRegistry::movedScreenComesBackWhereLeft()
     const QRect desk = r.get("b").screen()->availableGeometry();
     QVERIFY(qAbs(r.get("b").frameGeometry().center().x() - desk.center().x()) <= 1);
     QVERIFY(qAbs(r.get("b").frameGeometry().center().y() - desk.center().y()) <= 1);
+}
+
+// While hidden a screen holds no pixels; shown again it has a backing store of
+// its size and its state as it was.
+void TstRegistry::hiddenScreenGivesBackItsBackingStore()
+{
+    ScreenRegistry r(fixture());
+    r.show("a");
+    Screen &a = r.get("a");
+    QVERIFY(QTest::qWaitForWindowActive(&a));
+    QTRY_COMPARE(a.backingStore()->size(), a.size());
+    click(a, "var2");
+    QCOMPARE(QApplication::focusWidget(), a.control("var2"));
+    for (int round = 0; round < 2; ++round) {
+        r.hide("a");
+        QVERIFY(a.backingStore()->size().isEmpty());
+        r.show("a");
+        QVERIFY(QTest::qWaitForWindowExposed(&a));
+        QTRY_COMPARE(a.backingStore()->size(), a.size());
+        QVERIFY(qobject_cast<QRadioButton *>(a.control("var2"))->isChecked());
+        QCOMPARE(a.focusWidget(), a.control("var2"));
+    }
 }
 
 void TstRegistry::hooksGetTheirClicks()

@@ -1,6 +1,7 @@
 // Real windows on an X display with a window manager.
 #include "app/catalogue.h"
 #include "quiz/messagebox.h"
+#include "quiz/hooks.h"
 #include "shell/start.h"
 
 #include <QAbstractButton>
@@ -10,6 +11,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTimer>
+#include <QBackingStore>
+#include <QRadioButton>
 #include <QGuiApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -108,6 +111,7 @@ private slots:
     void answerByKeyboardShowsTheMessageWindow();
     void optionClickMidRowThenAnswerMovesOn();
     void messageWindowIsPlain();
+    void screenShownAgainAsItWasLeft();
 };
 
 namespace {
@@ -426,6 +430,70 @@ void TstRealWindow::messageWindowIsPlain()
     QVERIFY2(hints.contains("minimum size: " + size) && hints.contains("maximum size: " + size), qPrintable(hints));
     QVERIFY(hints.contains("_NET_WM_STATE_MODAL"));
     QVERIFY(hints.contains("_NET_WM_WINDOW_TYPE_DIALOG"));
+}
+
+// A screen that the user has moved, left and entered again comes back where it
+// was left, without a move on the way, with its option, choice and focus, and
+// looks as it did; while hidden it keeps no pixels.
+void TstRealWindow::screenShownAgainAsItWasLeft()
+{
+    Driver x;
+    ScreenRegistry r(app::catalogue([](QWidget *, const QString &) {}));
+    // Real clicks, as the user makes them, at a point of a control.
+    auto click = [&](Screen &s, const char *control, QPoint at = {}) {
+        QWidget *w = s.control(QString::fromLatin1(control));
+        const QPoint p = w->mapTo(&s, at.isNull() ? w->rect().center() : at);
+        x.run({"mousemove", "--window", QString::number(s.winId()), QString::number(p.x()),
+               QString::number(p.y()), "click", "1"});
+    };
+    Screen &menu = r.get("glavnoemenu");
+    r.show("glavnoemenu");
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    click(menu, "Image1");
+    Screen *q = nullptr;
+    QTRY_VERIFY((q = r.existing("formavoprosa1")) && q->isActiveWindow());
+    auto *var2 = qobject_cast<QRadioButton *>(q->control("var2"));
+    click(*q, "var2", QPoint(6, var2->height() / 2));
+    QTRY_VERIFY(var2->isChecked());
+    const QString choice = quiz::vybor(*q);
+    QVERIFY(!choice.isEmpty());
+
+    // The user moves it, through the window manager.
+    const QRect centred = q->frameGeometry();
+    const QPoint target = q->geometry().topLeft() + QPoint(-150, 80);
+    x.run({"windowmove", QString::number(q->winId()), QString::number(target.x()), QString::number(target.y())});
+    QTRY_VERIFY(q->frameGeometry().topLeft() != centred.topLeft());
+    const QRect frame = q->frameGeometry();
+    // The client area as the screen shows it, with the pointer over no control.
+    auto shot = [&] {
+        x.run({"mousemove", "--window", QString::number(q->winId()), "3", "3"});
+        QTest::qWait(300);
+        return q->screen()->grabWindow(0).toImage().copy(QRect(q->mapToGlobal(QPoint(0, 0)), q->size()));
+    };
+    // The button that leaves has the focus when the screen is left.
+    q->control("naglav")->setFocus();
+    const QImage before = shot();
+
+    click(*q, "naglav");
+    QTRY_VERIFY(!q->isVisible() && menu.isActiveWindow());
+    QVERIFY(q->backingStore()->size().isEmpty());
+    ExposeLog log;
+    log.watched = q;
+    qApp->installEventFilter(&log);
+    click(menu, "Image1");
+    QTRY_VERIFY(q->isActiveWindow());
+    const QImage after = shot();
+    qApp->removeEventFilter(&log);
+
+    QCOMPARE(q->frameGeometry(), frame);
+    QVERIFY(!log.frames.isEmpty());
+    for (const QRect &exposed : std::as_const(log.frames))
+        QCOMPARE(exposed.topLeft(), frame.topLeft());
+    QVERIFY(var2->isChecked());
+    QCOMPARE(quiz::vybor(*q), choice);
+    QCOMPARE(QApplication::focusWidget(), q->control("naglav"));
+    QCOMPARE(after, before);
+    r.end();
 }
 
 int main(int argc, char *argv[])
