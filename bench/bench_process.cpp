@@ -75,6 +75,7 @@ public:
         m_pid = atom("_NET_WM_PID");
         m_active = atom("_NET_ACTIVE_WINDOW");
         m_wmCheck = atom("_NET_SUPPORTING_WM_CHECK");
+        m_stacking = atom("_NET_CLIENT_LIST_STACKING");
         m_name = atom("_NET_WM_NAME");
         m_utf8 = atom("UTF8_STRING");
         m_space = keycode(0x0020);
@@ -111,6 +112,19 @@ public:
     // Whether a window manager says which window is active, and which it is.
     bool hasWindowManager() { return rootWindowProperty(m_wmCheck) != XCB_WINDOW_NONE; }
     xcb_window_t activeWindow() { return rootWindowProperty(m_active); }
+    // The client window on top of the others.
+    xcb_window_t topWindow()
+    {
+        auto *r = xcb_get_property_reply(
+            m_c, xcb_get_property(m_c, 0, m_root, m_stacking, XCB_ATOM_WINDOW, 0, 1024), nullptr);
+        xcb_window_t w = XCB_WINDOW_NONE;
+        if (r && r->format == 32 && xcb_get_property_value_length(r) >= 4) {
+            const auto *ids = static_cast<const xcb_window_t *>(xcb_get_property_value(r));
+            w = ids[xcb_get_property_value_length(r) / 4 - 1];
+        }
+        free(r);
+        return w;
+    }
 
     void pressSpace(xcb_window_t w) { press(w, m_space); }
     void pressReturn(xcb_window_t w) { press(w, m_return); }
@@ -271,7 +285,7 @@ private:
 
     xcb_connection_t *m_c = nullptr;
     xcb_window_t m_root = 0;
-    xcb_atom_t m_pid = 0, m_name = 0, m_utf8 = 0, m_active = 0, m_wmCheck = 0;
+    xcb_atom_t m_pid = 0, m_name = 0, m_utf8 = 0, m_active = 0, m_wmCheck = 0, m_stacking = 0;
     xcb_keycode_t m_space = 0, m_return = 0;
     std::map<xcb_window_t, Window> m_windows;
     int m_serial = 0;
@@ -447,7 +461,10 @@ std::pair<int, int> clickPoint(const tetrasec::shell::ScreenDef &s, const char *
 
 class Walk {
 public:
-    Walk(Display &x, const Process &p, std::chrono::milliseconds timeout) : m_x(x), m_p(p), m_timeout(timeout) {}
+    Walk(Display &x, const Process &p, std::chrono::milliseconds timeout, std::chrono::milliseconds settle)
+        : m_x(x), m_p(p), m_timeout(timeout), m_settle(settle)
+    {
+    }
 
     // Waits for a window with this title to be exposed after the last step.
     xcb_window_t await(const std::string &title)
@@ -461,10 +478,16 @@ public:
 
     void click(xcb_window_t w, const tetrasec::shell::ScreenDef &s, const char *control)
     {
-        // A slow program (under valgrind) may not be in front yet.
-        if (m_x.hasWindowManager()
-            && !waitFor(m_x, m_p, m_timeout, [&] { return m_x.activeWindow() == w; }))
-            throw std::runtime_error(std::string("the walk waited in vain for ") + s.name + " to be active");
+        // The click goes to the window in front: wait until it is this one, and
+        // stays so while the program and the window manager settle.
+        if (m_x.hasWindowManager()) {
+            auto inFront = [&] { return m_x.activeWindow() == w && m_x.topWindow() == w; };
+            do {
+                if (!waitFor(m_x, m_p, m_timeout, inFront))
+                    throw std::runtime_error(std::string("the walk waited in vain for ") + s.name + " in front");
+                waitFor(m_x, m_p, m_settle, [] { return false; });
+            } while (!inFront());
+        }
         const auto [px, py] = clickPoint(s, control);
         m_mark = m_x.serial();
         run({"xdotool", "mousemove", "--window", std::to_string(w), std::to_string(px), std::to_string(py), "click",
@@ -483,17 +506,19 @@ private:
     Display &m_x;
     const Process &m_p;
     std::chrono::milliseconds m_timeout;
+    std::chrono::milliseconds m_settle;
     int m_mark = 0;
 };
 
-long walkRun(Display &x, const std::vector<std::string> &cmd, bool quiet, std::chrono::milliseconds timeout)
+long walkRun(Display &x, const std::vector<std::string> &cmd, bool quiet, std::chrono::milliseconds timeout,
+             std::chrono::milliseconds settle)
 {
     using namespace tetrasec;
     x.drain();
     x.forget();
     Process p = spawn(cmd, quiet);
     try {
-        Walk walk(x, p, timeout);
+        Walk walk(x, p, timeout, settle);
         const shell::ScreenDef &menu = shell::mainMenuScreen();
         xcb_window_t w = walk.await(menu.caption);
         walk.click(w, menu, "Image1");
@@ -559,7 +584,7 @@ int compare(int pairs, const std::string &program)
             t = startRun(x, product, true, timeout);
             b = startRun(x, bare, true, timeout);
         }
-        const long walk = walkRun(x, product, true, timeout);
+        const long walk = walkRun(x, product, true, timeout, 20ms);
         mapped.push_back(t.mappedMs / b.mappedMs);
         whole.push_back(t.runMs / b.runMs);
         rssStart.push_back(double(t.maxRssKb) / double(b.maxRssKb));
@@ -602,7 +627,8 @@ int main(int argc, char **argv)
                 std::printf("window mapped %.1f ms, whole run %.1f ms, peak RSS %.1f MB\n", r.mappedMs, r.runMs,
                             double(r.maxRssKb) / 1024);
             } else {
-                std::printf("peak RSS after all twenty screens %.1f MB\n", double(walkRun(x, cmd, false, timeout)) / 1024);
+                std::printf("peak RSS after all twenty screens %.1f MB\n",
+                            double(walkRun(x, cmd, false, timeout, 500ms)) / 1024);
             }
             return 0;
         }

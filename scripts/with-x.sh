@@ -1,7 +1,11 @@
 #!/bin/sh
 # Runs a command on a private X display (Xvfb, 1280x1024, 96 dpi) with openbox
 # as its window manager, then stops both.
+# Usage: scripts/with-x.sh [--no-wm] COMMAND...   (--no-wm: no window manager)
 set -eu
+
+manager=yes
+if [ "${1:-}" = --no-wm ]; then manager=no; shift; fi
 
 display=""
 for n in $(seq 90 140); do
@@ -20,11 +24,13 @@ trap cleanup EXIT INT TERM
 
 export DISPLAY="$display"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-openbox --sm-disable >/tmp/openbox-$$.log 2>&1 &
-wm=$!
-# openbox owns the WM selection once it manages the screen.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.05
-done
+if [ "$manager" = yes ]; then
+  openbox --sm-disable >/tmp/openbox-$$.log 2>&1 &
+  wm=$!
+  # openbox owns the WM selection once it manages the screen.
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+  done
+fi
 "$@"

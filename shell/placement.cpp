@@ -9,6 +9,8 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -26,7 +28,8 @@ bool isX11()
 // Every screen has the same kind of frame: it is found out once.
 struct KnownFrame {
     bool asked = false;
-    QMargins frame;  // null when unknown
+    bool noManager = false;  // no window manager: no frame, now or later
+    QMargins frame;          // null when unknown or none
 };
 
 KnownFrame &knownFrame()
@@ -43,13 +46,58 @@ xcb_connection_t *x11Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
+// The atoms of these names, asked for together.
+template<size_t N>
+std::array<xcb_atom_t, N> atoms(xcb_connection_t *c, const std::array<const char *, N> &names)
 {
-    const auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, cookie, nullptr);
-    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::array<xcb_intern_atom_cookie_t, N> cookies;
+    for (size_t i = 0; i < N; ++i)
+        cookies[i] = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(names[i])), names[i]);
+    std::array<xcb_atom_t, N> out;
+    for (size_t i = 0; i < N; ++i) {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, cookies[i], nullptr);
+        out[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+    }
+    return out;
+}
+
+// The window that a window property names, or none (also when the window
+// holding the property does not exist).
+xcb_window_t windowProperty(xcb_connection_t *c, xcb_window_t w, xcb_atom_t property)
+{
+    xcb_generic_error_t *error = nullptr;
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, XCB_ATOM_WINDOW, 0, 1), &error);
+    xcb_window_t value = XCB_WINDOW_NONE;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4)
+        value = *static_cast<const xcb_window_t *>(xcb_get_property_value(reply));
     free(reply);
-    return a;
+    free(error);
+    return value;
+}
+
+enum class Manager { None, NoFrameRequests, AnswersFrameRequests };
+
+// A window manager runs while the root's _NET_SUPPORTING_WM_CHECK names a window
+// that exists and names itself the same way; it answers frame requests when
+// _NET_REQUEST_FRAME_EXTENTS is among the root's _NET_SUPPORTED.
+Manager windowManager(xcb_connection_t *c, xcb_window_t root, xcb_atom_t check, xcb_atom_t supported,
+                      xcb_atom_t request)
+{
+    const xcb_window_t child = windowProperty(c, root, check);
+    if (child == XCB_WINDOW_NONE || windowProperty(c, child, check) != child)
+        return Manager::None;
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr);
+    bool answers = false;
+    if (reply && reply->format == 32) {
+        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / 4;
+        answers = std::find(atoms, atoms + count, request) != atoms + count;
+    }
+    free(reply);
+    return answers ? Manager::AnswersFrameRequests : Manager::NoFrameRequests;
 }
 
 bool readFrameExtents(xcb_connection_t *c, xcb_window_t w, xcb_atom_t extents, QMargins &out)
@@ -113,15 +161,19 @@ struct CentredPlacement::Question {
         }
     }
 
-    bool send(const QSize &clientSize)
+    // Asks, when there is a window manager that answers; `manager` tells which.
+    bool send(const QSize &clientSize, Manager &manager)
     {
+        manager = Manager::NoFrameRequests;
         c = x11Connection();
         const xcb_screen_t *screen = c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data : nullptr;
         if (!screen)
             return false;
-        const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-        extents = atom(c, "_NET_FRAME_EXTENTS");
-        if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE)
+        const auto [request, frameExtents, check, supported] = atoms<4>(
+            c, {"_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS", "_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED"});
+        extents = frameExtents;
+        manager = windowManager(c, screen->root, check, supported, request);
+        if (manager != Manager::AnswersFrameRequests)
             return false;
         probe = xcb_generate_id(c);
         xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, uint16_t(clientSize.width()),
@@ -166,8 +218,10 @@ CentredPlacement::CentredPlacement(const QSize &clientSize)
         return;
     known.asked = true;
     m_question = std::make_unique<Question>();
-    if (!m_question->send(clientSize))
+    Manager manager = Manager::NoFrameRequests;
+    if (!m_question->send(clientSize, manager))
         m_question.reset();
+    known.noManager = manager == Manager::None;
 #else
     Q_UNUSED(clientSize);
 #endif
@@ -195,7 +249,7 @@ void CentredPlacement::place(QWidget *window)
     }
     centreFrame(window, frame);
 
-    if (isX11() && frame.isNull()) {
+    if (isX11() && frame.isNull() && !known.noManager) {
         // Frame not known before mapping: centre again once the window shows.
         auto *once = new QObject(window);
         QObject::connect(qApp, &QGuiApplication::focusWindowChanged, once, [window, once] {

@@ -23,6 +23,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+
+#ifdef TETRASEC_HAVE_XCB
+#include <QFile>
+#include <QThread>
+#include <xcb/xcb.h>
+#endif
 
 using namespace tetrasec;
 using namespace tetrasec::shell;
@@ -112,6 +119,8 @@ private slots:
     void optionClickMidRowThenAnswerMovesOn();
     void messageWindowIsPlain();
     void screenShownAgainAsItWasLeft();
+    void centresAtOnceWithoutFrameAnswers_data();
+    void centresAtOnceWithoutFrameAnswers();
 };
 
 namespace {
@@ -495,6 +504,150 @@ void TstRealWindow::screenShownAgainAsItWasLeft()
     QCOMPARE(after, before);
     r.end();
 }
+
+#ifdef TETRASEC_HAVE_XCB
+namespace {
+
+// An X server of its own (1280 x 1024, 96 dpi) that no window manager manages.
+class BareDisplay {
+public:
+    BareDisplay()
+    {
+        for (int n = 150; n < 200 && m_name.isEmpty(); ++n)
+            if (!QFile::exists(QString("/tmp/.X%1-lock").arg(n)) && !QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)))
+                m_name = QString(":%1").arg(n);
+        m_server.start("Xvfb", {m_name, "-screen", "0", "1280x1024x24", "-dpi", "96", "-nolisten", "tcp"});
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired()) {
+            xcb_connection_t *c = xcb_connect(qPrintable(m_name), nullptr);
+            if (!xcb_connection_has_error(c)) {
+                m_c = c;
+                break;
+            }
+            xcb_disconnect(c);
+            QThread::msleep(20);
+        }
+    }
+    ~BareDisplay()
+    {
+        if (m_c)
+            xcb_disconnect(m_c);
+        m_server.terminate();
+        m_server.waitForFinished(5000);
+    }
+    xcb_connection_t *connection() const { return m_c; }
+    QString name() const { return m_name; }
+    xcb_window_t root() const { return xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root; }
+
+    xcb_atom_t atom(const char *name) const
+    {
+        auto *r = xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(r);
+        return a;
+    }
+    xcb_window_t newWindow() const
+    {
+        const xcb_window_t w = xcb_generate_id(m_c);
+        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, w, root(), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
+        return w;
+    }
+    void setWindowProperty(xcb_window_t on, const char *property, xcb_window_t value) const
+    {
+        xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, on, atom(property), XCB_ATOM_WINDOW, 32, 1, &value);
+    }
+
+private:
+    QProcess m_server;
+    QString m_name;
+    xcb_connection_t *m_c = nullptr;
+};
+
+}
+
+// What the root window tells about a window manager that is not there to answer.
+enum class Root { Nothing, CheckWindowGone, NoFrameRequests };
+
+void TstRealWindow::centresAtOnceWithoutFrameAnswers_data()
+{
+    QTest::addColumn<Root>("root");
+    QTest::newRow("no window manager") << Root::Nothing;
+    QTest::newRow("its check window gone") << Root::CheckWindowGone;
+    QTest::newRow("a manager without frame requests") << Root::NoFrameRequests;
+}
+
+// When nobody will answer a frame request, the program asks nobody: the main
+// menu maps at once, centred as a window without a frame.
+void TstRealWindow::centresAtOnceWithoutFrameAnswers()
+{
+    QFETCH(Root, root);
+    BareDisplay display;
+    xcb_connection_t *c = display.connection();
+    QVERIFY2(c, "no Xvfb of its own");
+    if (root == Root::CheckWindowGone) {
+        const xcb_window_t gone = display.newWindow();
+        display.setWindowProperty(display.root(), "_NET_SUPPORTING_WM_CHECK", gone);
+        xcb_destroy_window(c, gone);
+    } else if (root == Root::NoFrameRequests) {
+        const xcb_window_t check = display.newWindow();
+        display.setWindowProperty(check, "_NET_SUPPORTING_WM_CHECK", check);
+        display.setWindowProperty(display.root(), "_NET_SUPPORTING_WM_CHECK", check);
+        const xcb_atom_t supported[] = {display.atom("_NET_SUPPORTING_WM_CHECK"), display.atom("_NET_WM_NAME")};
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, display.root(), display.atom("_NET_SUPPORTED"), XCB_ATOM_ATOM,
+                            32, 2, supported);
+    }
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, display.root(), XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c);
+    const xcb_atom_t request = display.atom("_NET_REQUEST_FRAME_EXTENTS");
+
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display.name());
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(TETRASEC_BINARY), {});
+    QVERIFY(program.waitForStarted());
+
+    // Watch the root until the menu has been up for a while.
+    bool asked = false;
+    xcb_window_t menu = XCB_WINDOW_NONE;
+    QDeadlineTimer deadline(10000);
+    QDeadlineTimer settled;
+    while (!deadline.hasExpired() && (menu == XCB_WINDOW_NONE || !settled.hasExpired())) {
+        xcb_generic_event_t *e = xcb_poll_for_event(c);
+        if (!e) {
+            QThread::msleep(5);
+            continue;
+        }
+        const int type = e->response_type & 0x7f;
+        if (type == XCB_CLIENT_MESSAGE && reinterpret_cast<xcb_client_message_event_t *>(e)->type == request)
+            asked = true;
+        if (type == XCB_MAP_NOTIFY && menu == XCB_WINDOW_NONE
+            && !reinterpret_cast<xcb_map_notify_event_t *>(e)->override_redirect) {
+            menu = reinterpret_cast<xcb_map_notify_event_t *>(e)->window;
+            settled = QDeadlineTimer(300);
+        }
+        free(e);
+    }
+    QVERIFY2(menu != XCB_WINDOW_NONE, "the main menu never mapped");
+    auto *geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, menu), nullptr);
+    QVERIFY(geometry);
+    const QRect at(geometry->x, geometry->y, geometry->width, geometry->height);
+    free(geometry);
+    program.kill();
+    program.waitForFinished(5000);
+
+    QVERIFY2(!asked, "the program asked for a frame that nobody draws");
+    QCOMPARE(at, QRect((1280 - 626) / 2, (1024 - 460) / 2, 626, 460));
+}
+#else
+void TstRealWindow::centresAtOnceWithoutFrameAnswers_data() {}
+void TstRealWindow::centresAtOnceWithoutFrameAnswers()
+{
+    QSKIP("built without xcb");
+}
+#endif
 
 int main(int argc, char *argv[])
 {
