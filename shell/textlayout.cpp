@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QTextLine>
 #include <QTextOption>
 
@@ -50,12 +49,19 @@ void wrapParagraph(const QString &para, int width, const AdvanceFn &advance, QSt
 
 QStringList breakLines(const QString &text, int width, const AdvanceFn &advance)
 {
-    static const QRegularExpression kBreak(QStringLiteral("\r\n|\n|\r"));
     QStringList lines;
-    const QStringList paragraphs = text.split(kBreak);
-    // A text that ends with a break ends with an empty line.
-    for (const QString &para : paragraphs)
-        wrapParagraph(para, width, advance, lines);
+    // Paragraphs end at "\r\n", "\n" or "\r"; a text that ends with a break
+    // ends with an empty line.
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool end = i == text.size();
+        if (!end && text.at(i) != QLatin1Char('\r') && text.at(i) != QLatin1Char('\n'))
+            continue;
+        wrapParagraph(text.mid(start, i - start), width, advance, lines);
+        if (!end && text.at(i) == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
     return lines;
 }
 
