@@ -36,9 +36,6 @@ constexpr Substitute kSubstitutes[] = {
     {"a_Alterna", "PT Serif"},
 };
 
-// Used when the substitute itself is missing; both show Cyrillic.
-constexpr const char *kFallbackFamily = "DejaVu Sans";
-
 // The family that stands in for a face the definitions name.
 QString substituteFamily(const QString &face)
 {
@@ -54,6 +51,18 @@ int pointsToPixels(double points)
     return static_cast<int>(std::lround(points * 96.0 / 72.0));
 }
 
+bool registrationDeferred = false;
+
+}
+
+FontRegistrationDeferred::FontRegistrationDeferred()
+{
+    registrationDeferred = true;
+}
+
+FontRegistrationDeferred::~FontRegistrationDeferred()
+{
+    registrationDeferred = false;
 }
 
 void registerFonts()
@@ -71,10 +80,13 @@ void registerFonts()
 
 QFont makeFont(const FontDef &def)
 {
-    registerFonts();
+    if (!registrationDeferred)
+        registerFonts();
     const FontDef &d = def.isSet() ? def : kDefaultFont;
     QFont font;
-    font.setFamilies({substituteFamily(QString::fromLatin1(d.face)), QString::fromLatin1(kFallbackFamily)});
+    // One family: the program carries it. A letter it lacks still falls back
+    // to fontconfig's choice.
+    font.setFamily(substituteFamily(QString::fromLatin1(d.face)));
     font.setPixelSize(pointsToPixels(d.points));
     font.setWeight(static_cast<QFont::Weight>(d.weight));
     font.setItalic(false);

@@ -1,10 +1,12 @@
 #include "shell/start.h"
 
+#include "shell/look.h"
 #include "shell/screennames.h"
 #include "shell/version.h"
 #include "resources/pictures.h"
 
 #ifdef TETRASEC_HAVE_XCB
+#include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -75,6 +77,20 @@ bool displayReachable([[maybe_unused]] int argc, [[maybe_unused]] char **argv)
 #endif
 }
 
+namespace {
+
+// Hands what the windows asked of the display to the server now, not when the
+// event loop next runs.
+void sendPendingRequests()
+{
+#ifdef TETRASEC_HAVE_XCB
+    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>(); x11 && x11->connection())
+        xcb_flush(x11->connection());
+#endif
+}
+
+}
+
 void configureApplication(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("tetrasec"));
@@ -87,7 +103,15 @@ void configureApplication(QApplication &app)
 
 int start(ScreenRegistry &registry)
 {
-    registry.show(QString::fromLatin1(screens::kMainMenu));
+    {
+        // Building the menu needs no font files; painting it does. Reading them
+        // takes the font library's start, so it is done while the window
+        // manager maps the window, before the first paint.
+        const FontRegistrationDeferred deferred;
+        registry.show(QString::fromLatin1(screens::kMainMenu));
+    }
+    sendPendingRequests();
+    registerFonts();
     return QApplication::exec();
 }
 
