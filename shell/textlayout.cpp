@@ -7,42 +7,72 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tetrasec::shell {
 
 namespace {
 
+// A paragraph's words, each with the run of spaces before it.
+struct Piece {
+    qsizetype spacesStart, wordStart, wordEnd;
+};
+
+// The lines of one paragraph. A line takes words while it still fits; its reach
+// only grows with every word it takes, so the last word that fits is found by
+// checking the lines around an estimate made from the words' own widths,
+// instead of measuring the line again after every word.
 void wrapParagraph(const QString &para, int width, const AdvanceFn &advance, QStringList &out)
 {
-    QString line;
-    bool lineHasWord = false;
+    std::vector<Piece> pieces;
     qsizetype i = 0;
     const qsizetype n = para.size();
     while (i < n) {
         const qsizetype spacesStart = i;
         while (i < n && para.at(i) == QLatin1Char(' '))
             ++i;
-        const QString spaces = para.mid(spacesStart, i - spacesStart);
         const qsizetype wordStart = i;
         while (i < n && para.at(i) != QLatin1Char(' '))
             ++i;
-        const QString word = para.mid(wordStart, i - wordStart);
-
-        if (word.isEmpty()) {  // trailing spaces
-            line += spaces;
+        if (wordStart == i)  // trailing spaces: they stay on the last line
             break;
-        }
-        if (!lineHasWord) {
-            line += spaces + word;
-            lineHasWord = true;
-        } else if (advance(line + spaces + word) <= width) {
-            line += spaces + word;
-        } else {
-            out << line;
-            line = word;
-        }
+        pieces.push_back({spacesStart, wordStart, i});
     }
-    out << line;
+    if (pieces.empty()) {
+        out << para;
+        return;
+    }
+
+    std::vector<int> widths;  // each word with the spaces before it
+    widths.reserve(pieces.size());
+    for (const Piece &p : pieces)
+        widths.push_back(advance(para.mid(p.spacesStart, p.wordEnd - p.spacesStart)));
+
+    std::size_t first = 0;
+    while (first < pieces.size()) {
+        // The first line keeps the spaces before its first word; a wrapped one drops them.
+        const qsizetype start = first == 0 ? 0 : pieces[first].wordStart;
+        const std::size_t last = pieces.size() - 1;
+        auto fits = [&](std::size_t end) {
+            const qsizetype stop = pieces[end].wordEnd;
+            return end == first || advance(para.mid(start, stop - start)) <= width;
+        };
+        std::size_t end = first;
+        for (int sum = widths[first]; end < last && sum + widths[end + 1] <= width; ++end)
+            sum += widths[end + 1];
+        if (fits(end)) {
+            while (end < last && fits(end + 1))
+                ++end;
+        } else {
+            while (!fits(end))
+                --end;
+        }
+        QString line = para.mid(start, pieces[end].wordEnd - start);
+        if (end == last)
+            line += para.mid(pieces[end].wordEnd);
+        out << line;
+        first = end + 1;
+    }
 }
 
 }

@@ -39,6 +39,8 @@ class TstTextLayout : public QObject {
 private slots:
     void breaks_data();
     void breaks();
+    void breaksAsAWordByWordScan_data();
+    void breaksAsAWordByWordScan();
     void captionPlacedAsDrawText_data();
     void captionPlacedAsDrawText();
     void captionLaidOutAgainWhenItChanges_data();
@@ -74,6 +76,44 @@ void TstTextLayout::breaks()
     QFETCH(QStringList, lines);
     const auto advance = [](const QString &s) { return int(s.size()); };
     QCOMPARE(breakLines(text, width, advance), lines);
+}
+
+// The lines a word-by-word scan gives: each word goes on the line while the
+// line with it still fits.
+QStringList scanned(const QString &para, int width, const tetrasec::shell::AdvanceFn &advance)
+{
+    QStringList out;
+    QString line;
+    const QStringList words = para.split(u' ');
+    for (const QString &word : words) {
+        if (line.isEmpty() || advance(line + u' ' + word) <= width) {
+            line = line.isEmpty() ? word : line + u' ' + word;
+        } else {
+            out << line;
+            line = word;
+        }
+    }
+    return out << line;
+}
+
+void TstTextLayout::breaksAsAWordByWordScan_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("joint");
+    // A line measures 10 a character plus `joint` once: the sum of its words'
+    // own widths says too little (joint < 0) or too much (joint > 0) about it.
+    for (int width : {35, 60, 95, 140, 400})
+        for (int joint : {-45, -10, 0, 10, 45})
+            QTest::addRow("width %d, joint %d", width, joint) << width << joint;
+}
+
+void TstTextLayout::breaksAsAWordByWordScan()
+{
+    QFETCH(int, width);
+    QFETCH(int, joint);
+    const QString text = QStringLiteral("a bb ccc dddd e ff ggg hhhh iiiii j kk lll mmmm");
+    const auto advance = [joint](const QString &s) { return 10 * int(s.size()) + joint; };
+    QCOMPARE(breakLines(text, width, advance), scanned(text, width, advance));
 }
 
 void TstTextLayout::captionPlacedAsDrawText_data()
