@@ -1,6 +1,8 @@
 #include "app/catalogue.h"
+#include "shell/controls.h"
 #include "shell/start.h"
 
+#include <QFontInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +28,7 @@ class TstStart : public QObject {
 private slots:
     void initTestCase() { configureApplication(*qApp); }
     void startShowsOnlyTheMainMenu();
+    void mainMenuTextsInTheProgramsFonts();
     void keysOnExitEndTheProgram_data();
     void keysOnExitEndTheProgram();
     void linksOpenTheirScreens_data();
@@ -55,6 +58,25 @@ void TstStart::startShowsOnlyTheMainMenu()
     QCOMPARE(rc, 0);
     QCOMPARE(QApplication::windowIcon().isNull(), false);
     QCOMPARE(QApplication::applicationVersion(), QString("1.00"));
+}
+
+// The start makes the built-in fonts known only after the menu is built: by the
+// time it is painted its texts are in the program's own faces, whole.
+void TstStart::mainMenuTextsInTheProgramsFonts()
+{
+    ScreenRegistry r(app::catalogue());
+    QTimer::singleShot(0, [&] {
+        Screen &menu = r.get("glavnoemenu");
+        QCOMPARE(QFontInfo(menu.control("Label4")->font()).family(), QString("PT Sans Narrow"));
+        QCOMPARE(QFontInfo(menu.control("Label1")->font()).family(), QString("PT Sans"));
+        for (const char *name : {"Label1", "Label2", "Label3", "Label4", "Label5"}) {
+            auto *label = qobject_cast<TextLabel *>(menu.control(name));
+            QVERIFY2(label && !label->cutsText(), name);
+        }
+        r.end();
+    });
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });
+    QCOMPARE(start(r), 0);
 }
 
 void TstStart::keysOnExitEndTheProgram_data()
