@@ -28,6 +28,7 @@ struct Substitute {
 
 // The one place where named faces meet fonts. The program carries the PT files
 // that these choices need (shell/CMakeLists.txt lists them).
+// clang-format off
 constexpr Substitute kSubstitutes[] = {
     {"MS Sans Serif", "PT Sans"},
     {"a_Rewinder", "PT Sans"},
@@ -35,6 +36,7 @@ constexpr Substitute kSubstitutes[] = {
     {"a_AvanteBsNr", "PT Sans Narrow"},
     {"a_Alterna", "PT Serif"},
 };
+// clang-format on
 
 // The family that stands in for a face the definitions name.
 QString substituteFamily(const QString &face)

@@ -29,6 +29,7 @@ private slots:
     void chosenPlatformIsLeftAlone();
 };
 
+// clang-format off
 void TstNoDisplay::saysSoAndExits_data()
 {
     QTest::addColumn<QString>("display");
@@ -42,6 +43,7 @@ void TstNoDisplay::saysSoAndExits_data()
     QTest::newRow("xcb chosen, no such display") << ":12345" << "xcb"
                                                  << "tetrasec: cannot open the display (DISPLAY=\":12345\")\n";
 }
+// clang-format on
 
 // One line on stderr, nothing on stdout, status 1; no abort.
 void TstNoDisplay::saysSoAndExits()

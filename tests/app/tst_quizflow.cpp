@@ -81,6 +81,7 @@ private slots:
     void endOfTest2();
 };
 
+// clang-format off
 void TstQuizFlow::realMessageWindow_data()
 {
     QTest::addColumn<QString>("dismissal");
@@ -89,6 +90,7 @@ void TstQuizFlow::realMessageWindow_data()
     QTest::newRow("Esc") << "esc";
     QTest::newRow("close box") << "close";
 }
+// clang-format on
 
 // The real window: modal, caption "Тетрасек", the text, no icon, one OK button; the
 // question stays visible behind it, and the moves come only after it is dismissed.
@@ -138,6 +140,7 @@ void TstQuizFlow::realMessageWindow()
     QVERIFY(r.get("formavoprosa2").isVisible());
 }
 
+// clang-format off
 void TstQuizFlow::optionTakesClicksAcrossItsRow_data()
 {
     QTest::addColumn<QPoint>("at");
@@ -149,6 +152,7 @@ void TstQuizFlow::optionTakesClicksAcrossItsRow_data()
     QTest::newRow("top left corner") << QPoint(0, 0);
     QTest::newRow("bottom right corner") << QPoint(312, 16);
 }
+// clang-format on
 
 // The whole rectangle of an option is the option: a click anywhere in it selects
 // it, records the choice and takes the focus, and the answer then goes through.
@@ -276,6 +280,7 @@ void TstQuizFlow::test1LeadsIntoTest2()
     QCOMPARE(visibleNames(f.registry), QStringList{"formavopros1"});
 }
 
+// clang-format off
 void TstQuizFlow::endOfTest2_data()
 {
     QTest::addColumn<QString>("taskScreen");
@@ -283,6 +288,7 @@ void TstQuizFlow::endOfTest2_data()
     QTest::newRow("task screen hidden, with its state") << "hidden";
     QTest::newRow("task screen already visible") << "visible";
 }
+// clang-format on
 
 // Hide the last question, show the main menu, hide and show the task screen: both end
 // visible, the task screen last and active; nothing is reset.

@@ -79,6 +79,7 @@ void TstStart::mainMenuTextsInTheProgramsFonts()
     QCOMPARE(start(r), 0);
 }
 
+// clang-format off
 void TstStart::keysOnExitEndTheProgram_data()
 {
     QTest::addColumn<int>("key");
@@ -86,6 +87,7 @@ void TstStart::keysOnExitEndTheProgram_data()
     QTest::newRow("enter") << int(Qt::Key_Return);
     QTest::newRow("keypad enter") << int(Qt::Key_Enter);
 }
+// clang-format on
 
 void TstStart::keysOnExitEndTheProgram()
 {
@@ -104,6 +106,7 @@ void TstStart::keysOnExitEndTheProgram()
     QVERIFY(visibleWindows().isEmpty());
 }
 
+// clang-format off
 void TstStart::linksOpenTheirScreens_data()
 {
     QTest::addColumn<QString>("image");
@@ -112,6 +115,7 @@ void TstStart::linksOpenTheirScreens_data()
     QTest::newRow("Image2") << "Image2" << "zadacha1";
     QTest::newRow("Image3") << "Image3" << "formavopros1";
 }
+// clang-format on
 
 void TstStart::linksOpenTheirScreens()
 {

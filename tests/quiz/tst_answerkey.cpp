@@ -44,6 +44,7 @@ private slots:
 
 // Every screen: its right option and that option's caption, its message pair and
 // its moves in order.
+// clang-format off
 void TstAnswerKey::keys_data()
 {
     QTest::addColumn<QString>("screen");
@@ -82,6 +83,7 @@ void TstAnswerKey::keys_data()
         << "formavopros6" << "var3" << QString::fromUtf8("3ье") << kRightX << kWrongX
         << Actions{hide("formavopros6"), show("glavnoemenu"), hide("zadacha1"), show("zadacha1")};
 }
+// clang-format on
 
 // The right option: its text first, then the moves. A wrong option: the wrong text
 // once, no move.
@@ -114,12 +116,14 @@ void TstAnswerKey::keys()
     }
 }
 
+// clang-format off
 void TstAnswerKey::nothingChosenDoesNothing_data()
 {
     QTest::addColumn<QString>("selected");
     QTest::newRow("no option selected") << QString();
     QTest::newRow("an option selected but never recorded") << "var1";
 }
+// clang-format on
 
 // With nothing recorded the empty text is never read as false (which would give the
 // right text, the moves and three wrong texts): nothing happens at all.

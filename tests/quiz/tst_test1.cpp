@@ -46,6 +46,7 @@ void TstTest1::initTestCase()
     screens = buildScreens(quiz::test1Questions());
 }
 
+// clang-format off
 void TstTest1::exactTexts_data()
 {
     textColumns();
@@ -109,6 +110,7 @@ void TstTest1::exactTexts_data()
                                                   << QStringLiteral(u"\u044c \r\n");
     QTest::newRow("q7 var4") << "formavoprosa7" << "var4" << Match::Equals << QStringLiteral(u"MND");
 }
+// clang-format on
 
 void TstTest1::exactTexts()
 {
@@ -120,6 +122,7 @@ void TstTest1::answerButtonIsCyrillicEverywhere()
     checkAnswerButtons(screens, QStringLiteral(u"\u041e\u0442\u0432\u0435\u0442"));
 }
 
+// clang-format off
 void TstTest1::firstFocus_data()
 {
     firstFocusColumns();
@@ -128,12 +131,14 @@ void TstTest1::firstFocus_data()
     for (int i = 3; i <= 7; ++i)
         QTest::addRow("q%d", i) << QString("formavoprosa%1").arg(i) << "kartinka";
 }
+// clang-format on
 
 void TstTest1::firstFocus()
 {
     checkFirstFocusRow(screens);
 }
 
+// clang-format off
 void TstTest1::tabOrder_data()
 {
     tabOrderColumns();
@@ -144,6 +149,7 @@ void TstTest1::tabOrder_data()
     for (int i = 3; i <= 7; ++i)
         QTest::addRow("q%d", i) << QString("formavoprosa%1").arg(i) << figureFirst;
 }
+// clang-format on
 
 // The focus chain follows the tab order over every control that takes the
 // focus; the keyboard treats the four options as one stop, as Qt does for a
@@ -161,6 +167,7 @@ void TstTest1::groupBoxFontFromTheScreen()
                       {"vopros", "var1", "var2", "var3", "var4", "otvet", "exit", "naglav"}});
 }
 
+// clang-format off
 void TstTest1::figureShowsItsTopLeftPart_data()
 {
     QTest::addColumn<QString>("screen");
@@ -174,6 +181,7 @@ void TstTest1::figureShowsItsTopLeftPart_data()
     QTest::newRow("q6") << "formavoprosa6" << 5 << QSize(185, 185);
     QTest::newRow("q7") << "formavoprosa7" << 6 << QSize(209, 217);
 }
+// clang-format on
 
 // Inside the 2 px border the box shows the figure from its top-left pixel, cut
 // off at the inside's edges; below a figure that is too low for the box, the

@@ -44,6 +44,7 @@ void TstTest2::initTestCase()
     screens = buildScreens(quiz::test2Questions());
 }
 
+// clang-format off
 void TstTest2::exactTexts_data()
 {
     textColumns();
@@ -65,6 +66,7 @@ void TstTest2::exactTexts_data()
     QTest::newRow("group box heading") << "formavopros4" << "Frame1" << Match::EndsWith
                                        << QStringLiteral(u" \u0432\u0435\u0440\u043d\u044b\u043c?");
 }
+// clang-format on
 
 void TstTest2::exactTexts()
 {
@@ -77,12 +79,14 @@ void TstTest2::answerButtonStartsWithLatinO()
     checkAnswerButtons(screens, QStringLiteral(u"O\u0442\u0432\u0435\u0442"));
 }
 
+// clang-format off
 void TstTest2::fourNumberedStatements_data()
 {
     QTest::addColumn<QString>("screen");
     for (int i = 1; i <= 6; ++i)
         QTest::addRow("q%d", i) << screenName(i);
 }
+// clang-format on
 
 // Statement N starts with "N." and each one, the last included, ends with a line break.
 void TstTest2::fourNumberedStatements()
@@ -99,6 +103,7 @@ void TstTest2::fourNumberedStatements()
     }
 }
 
+// clang-format off
 void TstTest2::firstFocus_data()
 {
     firstFocusColumns();
@@ -106,12 +111,14 @@ void TstTest2::firstFocus_data()
     for (int i = 2; i <= 6; ++i)
         QTest::addRow("q%d", i) << screenName(i) << "exit";
 }
+// clang-format on
 
 void TstTest2::firstFocus()
 {
     checkFirstFocusRow(screens);
 }
 
+// clang-format off
 void TstTest2::tabOrder_data()
 {
     tabOrderColumns();
@@ -120,6 +127,7 @@ void TstTest2::tabOrder_data()
         QTest::addRow("q%d", i) << screenName(i)
                                 << QStringList{"exit", "otvet", "var4", "var3", "var2", "var1", "glavn"};
 }
+// clang-format on
 
 // The focus chain follows the tab order over every control that takes the
 // focus; the keyboard treats the four options as one stop, as Qt does for a

@@ -28,6 +28,7 @@ constexpr FontDef kFrameFont{"a_Rewinder", 9, 700};
 constexpr FontDef kScreenFont{"a_AvanteBsNr", 36, 700};
 
 // One control of each kind; the label under the button overlaps it.
+// clang-format off
 const ControlDef kControls[] = {
     {.name = "Frame", .kind = K::Frame, .left = 1500, .top = 1500, .width = 3000, .height = 3000, .tabIndex = 0,
      .caption = "Рамка", .back = kLightPink, .font = kFrameFont},
@@ -48,6 +49,7 @@ const ControlDef kControls[] = {
     {.name = "quit", .kind = K::CommandButton, .left = 150, .top = 5000, .width = 1200, .height = 450, .tabIndex = 6,
      .caption = "Выход", .back = kSalmon, .onClick = Handler::end()},
 };
+// clang-format on
 
 const ScreenDef kFixture{.name = "fixture", .caption = "Окно", .font = kScreenFont, .pointer = Pointer::Icon,
                          .controls = kControls};
@@ -97,6 +99,7 @@ void TstBuilder::window()
     QVERIFY(!(flags & Qt::MSWindowsFixedSizeDialogHint));
 }
 
+// clang-format off
 void TstBuilder::geometry_data()
 {
     QTest::addColumn<QString>("name");
@@ -107,6 +110,7 @@ void TstBuilder::geometry_data()
     QTest::newRow("button") << "go" << "fixture" << QRect(10, 10, 80, 30);
     QTest::newRow("image") << "img" << "fixture" << QRect(400, 100, 14, 12);
 }
+// clang-format on
 
 void TstBuilder::geometry()
 {
@@ -120,6 +124,7 @@ void TstBuilder::geometry()
     QCOMPARE(c->objectName(), name);
 }
 
+// clang-format off
 void TstBuilder::fonts_data()
 {
     QTest::addColumn<QString>("name");
@@ -129,6 +134,7 @@ void TstBuilder::fonts_data()
     QTest::newRow("frame's own") << "Frame" << 12;
     QTest::newRow("from the screen") << "note" << 48;
 }
+// clang-format on
 
 void TstBuilder::fonts()
 {
@@ -140,6 +146,7 @@ void TstBuilder::fonts()
 void TstBuilder::defaultFont()
 {
     // Nothing named anywhere: 8.25 pt, normal weight.
+    // clang-format off
     static const ControlDef label[] = {
         {.name = "l", .kind = K::Label, .width = 1500, .height = 300, .tabIndex = 0, .caption = "Текст",
          .back = kLightPink}};
@@ -189,6 +196,7 @@ void TstBuilder::cursors()
     QCOMPARE(w("pic")->cursor().shape(), Qt::ArrowCursor);
 }
 
+// clang-format off
 void TstBuilder::clicksReportTheirRecord_data()
 {
     QTest::addColumn<QString>("name");
@@ -199,6 +207,7 @@ void TstBuilder::clicksReportTheirRecord_data()
     QTest::newRow("record choice") << "var1" << int(Handler::Kind::RecordChoice) << QString();
     QTest::newRow("check answer") << "go" << int(Handler::Kind::CheckAnswer) << QString();
 }
+// clang-format on
 
 void TstBuilder::clicksReportTheirRecord()
 {
@@ -270,6 +279,7 @@ void TstBuilder::picturesReadAsGraphics()
     QVERIFY(QAccessible::queryAccessibleInterface(w("pic"))->state().focusable);
 }
 
+// clang-format off
 void TstBuilder::labelReportsCutText_data()
 {
     QTest::addColumn<QString>("text");
@@ -283,6 +293,7 @@ void TstBuilder::labelReportsCutText_data()
     QTest::newRow("a word wider than the label") << "переопределение" << 300 << 600 << true;
     QTest::newRow("wrapped lines past the bottom") << "один два три четыре пять" << 700 << 300 << true;
 }
+// clang-format on
 
 // A label tells when some of its ink falls outside it; spaces and blank lines have none.
 void TstBuilder::labelReportsCutText()
@@ -298,6 +309,7 @@ void TstBuilder::labelReportsCutText()
     QCOMPARE(label.cutsText(), cut);
 }
 
+// clang-format off
 void TstBuilder::labelLinesFollowWidthAndFont_data()
 {
     QTest::addColumn<int>("width");
@@ -307,6 +319,7 @@ void TstBuilder::labelLinesFollowWidthAndFont_data()
     QTest::newRow("larger font") << 120 << 12;
     QTest::newRow("smaller font") << 120 << 8;
 }
+// clang-format on
 
 // A label painted once, then resized or given another font, shows and reports
 // the lines of a label made with that width and font in the first place.
@@ -321,6 +334,7 @@ void TstBuilder::labelLinesFollowWidthAndFont()
         l->resize(w, 120);
         return std::unique_ptr<TextLabel>(l);
     };
+    // clang-format on
     const auto changed = label(120, 9);
     const QStringList first = changed->lines();
     changed->grab();

@@ -20,6 +20,7 @@ private slots:
     void pointers();
 };
 
+// clang-format off
 void TstLook::fonts_data()
 {
     QTest::addColumn<QString>("face");
@@ -36,6 +37,7 @@ void TstLook::fonts_data()
     QTest::newRow("heading") << "a_AvanteBsNr" << 36.0 << 700 << 48 << "PT Sans Narrow" << "Bold";
     QTest::newRow("alterna") << "a_Alterna" << 12.0 << 600 << 16 << "PT Serif" << "Bold";
 }
+// clang-format on
 
 void TstLook::fonts()
 {
@@ -70,6 +72,7 @@ void TstLook::fontSizeIgnoresDpi()
     QCOMPARE(font.pixelSize(), 16);
 }
 
+// clang-format off
 void TstLook::colours_data()
 {
     QTest::addColumn<Colour>("colour");
@@ -83,6 +86,7 @@ void TstLook::colours_data()
     QTest::newRow("button text") << kButtonText << QColor(0, 0, 0);
     QTest::newRow("inactive border") << kInactiveBorder << QColor(0xEF, 0xEF, 0xEF);
 }
+// clang-format on
 
 void TstLook::colours()
 {

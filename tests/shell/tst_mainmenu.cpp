@@ -47,6 +47,7 @@ void TstMainMenu::window()
              resources::programIconImage().convertToFormat(QImage::Format_ARGB32));
 }
 
+// clang-format off
 void TstMainMenu::layout_data()
 {
     QTest::addColumn<QString>("name");
@@ -61,6 +62,7 @@ void TstMainMenu::layout_data()
     QTest::newRow("Image2") << "Image2" << QRect(192, 216, 226, 237);
     QTest::newRow("Image3") << "Image3" << QRect(488, 320, 105, 131);
 }
+// clang-format on
 
 void TstMainMenu::layout()
 {
@@ -71,6 +73,7 @@ void TstMainMenu::layout()
     QCOMPARE(w(name)->geometry(), rect);
 }
 
+// clang-format off
 void TstMainMenu::texts_data()
 {
     QTest::addColumn<QString>("name");
@@ -86,6 +89,7 @@ void TstMainMenu::texts_data()
     QTest::newRow("Label4") << "Label4" << QString::fromUtf8("ТЕСТ  ") << 48;
     QTest::newRow("exit has no caption") << "exit" << QString() << 11;
 }
+// clang-format on
 
 void TstMainMenu::texts()
 {
@@ -176,6 +180,7 @@ void TstMainMenu::onlyExitTakesFocus()
         QCOMPARE(w(c.name)->focusPolicy() == Qt::NoFocus, qstrcmp(c.name, "exit") != 0);
 }
 
+// clang-format off
 void TstMainMenu::links_data()
 {
     QTest::addColumn<QString>("name");
@@ -187,6 +192,7 @@ void TstMainMenu::links_data()
     QTest::newRow("Image2 border") << "Image2" << QPoint(225, 236) << "zadacha1";
     QTest::newRow("Image3") << "Image3" << QPoint(1, 130) << "formavopros1";
 }
+// clang-format on
 
 void TstMainMenu::links()
 {

@@ -12,6 +12,7 @@ using K = ControlKind;
 
 namespace {
 
+// clang-format off
 const ControlDef kHub[] = {
     {.name = "exit", .kind = K::CommandButton, .left = 120, .top = 120, .width = 1200, .height = 450, .tabIndex = 0,
      .caption = "Выход", .back = kSalmon, .onClick = Handler::end()},
@@ -20,6 +21,8 @@ const ControlDef kHub[] = {
     {.name = "toB", .kind = K::CommandButton, .left = 120, .top = 1320, .width = 1200, .height = 450, .tabIndex = 2,
      .caption = "B", .back = kSalmon, .onClick = Handler::switchTo("b")},
 };
+// clang-format on
+// clang-format off
 const ControlDef kA[] = {
     {.name = "Frame", .kind = K::Frame, .left = 120, .top = 120, .width = 6000, .height = 6000, .tabIndex = 0,
      .caption = "Рамка", .back = kLightPink},
@@ -34,6 +37,7 @@ const ControlDef kA[] = {
      .height = 450, .tabIndex = 4, .caption = "Назад", .back = kSalmon,
      .onClick = Handler::switchTo("hub")},
 };
+// clang-format on
 
 const ScreenDef kHubDef{.name = "hub", .caption = "Hub", .controls = kHub};
 const ScreenDef kADef{.name = "a", .caption = "A", .controls = kA};

@@ -47,6 +47,7 @@ private slots:
     void captionLaidOutAgainWhenItChanges();
 };
 
+// clang-format off
 void TstTextLayout::breaks_data()
 {
     QTest::addColumn<QString>("text");
@@ -68,6 +69,7 @@ void TstTextLayout::breaks_data()
     QTest::newRow("one over") << "abc def" << 6 << QStringList{"abc", "def"};
     QTest::newRow("lone lf") << "a\nb" << 10 << QStringList{"a", "b"};
 }
+// clang-format on
 
 void TstTextLayout::breaks()
 {
@@ -96,6 +98,7 @@ QStringList scanned(const QString &para, int width, const tetrasec::shell::Advan
     return out << line;
 }
 
+// clang-format off
 void TstTextLayout::breaksAsAWordByWordScan_data()
 {
     QTest::addColumn<int>("width");
@@ -106,6 +109,7 @@ void TstTextLayout::breaksAsAWordByWordScan_data()
         for (int joint : {-45, -10, 0, 10, 45})
             QTest::addRow("width %d, joint %d", width, joint) << width << joint;
 }
+// clang-format on
 
 void TstTextLayout::breaksAsAWordByWordScan()
 {
@@ -116,6 +120,7 @@ void TstTextLayout::breaksAsAWordByWordScan()
     QCOMPARE(breakLines(text, width, advance), scanned(text, width, advance));
 }
 
+// clang-format off
 void TstTextLayout::captionPlacedAsDrawText_data()
 {
     QTest::addColumn<QString>("caption");
@@ -130,6 +135,7 @@ void TstTextLayout::captionPlacedAsDrawText_data()
     QTest::newRow("a word wider than the face") << QString::fromUtf8("переопределение") << QSize(30, 27);
     QTest::newRow("line break") << QString::fromUtf8("верх\r\nниз") << QSize(100, 40);
 }
+// clang-format on
 
 // Every paint, the first and those from the kept layout (also moved by the
 // pressed face's offset), puts the caption where drawText() puts it.
@@ -147,6 +153,7 @@ void TstTextLayout::captionPlacedAsDrawText()
     }
 }
 
+// clang-format off
 void TstTextLayout::captionLaidOutAgainWhenItChanges_data()
 {
     QTest::addColumn<QString>("text");
@@ -157,6 +164,7 @@ void TstTextLayout::captionLaidOutAgainWhenItChanges_data()
     QTest::newRow("width") << QString::fromUtf8("Назад (Главное меню)") << 9 << QSize(150, 43);
     QTest::newRow("height") << QString::fromUtf8("Назад (Главное меню)") << 9 << QSize(90, 12);
 }
+// clang-format on
 
 // A caption drawn once, then with one input changed, shows the new caption.
 void TstTextLayout::captionLaidOutAgainWhenItChanges()

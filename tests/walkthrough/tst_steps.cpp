@@ -86,6 +86,7 @@ void TstSteps::six()
     QCOMPARE(names, QStringList{"zadacha1"} + kStepScreens);
 }
 
+// clang-format off
 void TstSteps::moves_data()
 {
     QTest::addColumn<QString>("from");
@@ -126,6 +127,7 @@ void TstSteps::moves_data()
     move("zadacha1", "Label1", "zadacha1");
     move("zadacha1", "Image1", "zadacha1");
 }
+// clang-format on
 
 void TstSteps::moves()
 {
@@ -149,6 +151,7 @@ void TstSteps::moves()
     QCOMPARE(visibleNames(r), (QSet<QString>{"glavnoemenu", to}));
 }
 
+// clang-format off
 void TstSteps::explanations_data()
 {
     QTest::addColumn<QString>("screen");
@@ -172,6 +175,7 @@ void TstSteps::explanations_data()
         u"до пересечения с прямой DB. Прямые LN и M1K"_s + sp(2) +
         u"пересекутся в точке K2 на ребре BD\r\nИскомое сечение - треугольник"_s + sp(2) + u"LK2M1\r\n"_s;
 }
+// clang-format on
 
 void TstSteps::explanations()
 {
@@ -224,6 +228,7 @@ void TstSteps::lastStepLines()
     QVERIFY(lines.at(lines.indexOf(parts.at(1)) - 1).endsWith(u"BD"));
 }
 
+// clang-format off
 void TstSteps::figures_data()
 {
     QTest::addColumn<QString>("screen");
@@ -235,6 +240,7 @@ void TstSteps::figures_data()
     QTest::newRow("zad1shag4") << "zad1shag4" << resources::step4Figure();
     QTest::newRow("zad1shag5") << "zad1shag5" << resources::step5Figure();
 }
+// clang-format on
 
 void TstSteps::figures()
 {
@@ -264,6 +270,7 @@ void TstSteps::onTheScreenItself()
             QVERIFY2(task.control(c.name)->parentWidget() == frame, c.name);
 }
 
+// clang-format off
 void TstSteps::firstFocus_data()
 {
     QTest::addColumn<QString>("screen");
@@ -272,6 +279,7 @@ void TstSteps::firstFocus_data()
     for (const QString &step : kStepScreens)
         QTest::newRow(qPrintable(step)) << step << "nazad";
 }
+// clang-format on
 
 void TstSteps::firstFocus()
 {
@@ -285,6 +293,7 @@ void TstSteps::firstFocus()
     QCOMPARE(focusedName(), control);
 }
 
+// clang-format off
 void TstSteps::tabOrder_data()
 {
     QTest::addColumn<QString>("screen");
@@ -296,6 +305,7 @@ void TstSteps::tabOrder_data()
         QTest::newRow(qPrintable(step)) << step << QStringList{"nazad", "vpered", "exit", "nachalo", "glavn"};
     QTest::newRow("zad1shag5") << "zad1shag5" << QStringList{"nazad", "exit", "nachalo", "glavn"};
 }
+// clang-format on
 
 void TstSteps::tabOrder()
 {
@@ -312,6 +322,7 @@ void TstSteps::tabOrder()
     QCOMPARE(seen, order + QStringList{order.first()});
 }
 
+// clang-format off
 void TstSteps::focusComesBack_data()
 {
     QTest::addColumn<QString>("screen");
@@ -326,6 +337,7 @@ void TstSteps::focusComesBack_data()
     QTest::newRow("step 5 back and forward") << "zad1shag5" << "nazad" << "vpered";
     QTest::newRow("step 4, the task, step 4") << "zad1shag4" << "nachalo" << "shag4";
 }
+// clang-format on
 
 void TstSteps::focusComesBack()
 {

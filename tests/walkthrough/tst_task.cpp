@@ -52,6 +52,7 @@ private:
     std::unique_ptr<Screen> screen;
 };
 
+// clang-format off
 void TstTask::windows_data()
 {
     QTest::addColumn<QString>("name");
@@ -63,6 +64,7 @@ void TstTask::windows_data()
     QTest::newRow("zad1shag4") << "zad1shag4" << u"4ый шаг построения сечения"_s;
     QTest::newRow("zad1shag5") << "zad1shag5" << u"5ый шаг построения сечения"_s;
 }
+// clang-format on
 
 void TstTask::windows()
 {
@@ -88,6 +90,7 @@ void TstTask::statement()
     QCOMPARE(text, given + sp(13) + task + sp(96));
 }
 
+// clang-format off
 void TstTask::captions_data()
 {
     // The step links misspell the word that vpered spells right.
@@ -104,6 +107,7 @@ void TstTask::captions_data()
     QTest::newRow("vpered") << "vpered" << u"Вперед (Перейти к 1ому шагу построения сечения)"_s << right;
     QTest::newRow("Frame1") << "Frame1" << u"задача №1"_s << QString();
 }
+// clang-format on
 
 void TstTask::captions()
 {

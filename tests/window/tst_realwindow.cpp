@@ -569,6 +569,7 @@ private:
 // What the root window tells about a window manager that is not there to answer.
 enum class Root { Nothing, CheckWindowGone, NoFrameRequests };
 
+// clang-format off
 void TstRealWindow::centresAtOnceWithoutFrameAnswers_data()
 {
     QTest::addColumn<Root>("root");
@@ -576,6 +577,7 @@ void TstRealWindow::centresAtOnceWithoutFrameAnswers_data()
     QTest::newRow("its check window gone") << Root::CheckWindowGone;
     QTest::newRow("a manager without frame requests") << Root::NoFrameRequests;
 }
+// clang-format on
 
 // When nobody will answer a frame request, the program asks nobody: the main
 // menu maps at once, centred as a window without a frame.
