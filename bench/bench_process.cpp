@@ -22,8 +22,8 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/syscall.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -115,8 +115,8 @@ public:
     // The client window on top of the others.
     xcb_window_t topWindow()
     {
-        auto *r = xcb_get_property_reply(
-            m_c, xcb_get_property(m_c, 0, m_root, m_stacking, XCB_ATOM_WINDOW, 0, 1024), nullptr);
+        auto *r = xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, m_root, m_stacking, XCB_ATOM_WINDOW, 0, 1024),
+                                         nullptr);
         xcb_window_t w = XCB_WINDOW_NONE;
         if (r && r->format == 32 && xcb_get_property_value_length(r) >= 4) {
             const auto *ids = static_cast<const xcb_window_t *>(xcb_get_property_value(r));
@@ -144,8 +144,8 @@ private:
     {
         const xcb_setup_t *setup = xcb_get_setup(m_c);
         const int count = setup->max_keycode - setup->min_keycode + 1;
-        auto *r = xcb_get_keyboard_mapping_reply(
-            m_c, xcb_get_keyboard_mapping(m_c, setup->min_keycode, uint8_t(count)), nullptr);
+        auto *r = xcb_get_keyboard_mapping_reply(m_c, xcb_get_keyboard_mapping(m_c, setup->min_keycode, uint8_t(count)),
+                                                 nullptr);
         xcb_keycode_t code = 0;
         if (r) {
             const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(r);
@@ -164,8 +164,8 @@ private:
 
     xcb_window_t rootWindowProperty(xcb_atom_t property)
     {
-        auto *r = xcb_get_property_reply(
-            m_c, xcb_get_property(m_c, 0, m_root, property, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        auto *r =
+            xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, m_root, property, XCB_ATOM_WINDOW, 0, 1), nullptr);
         xcb_window_t w = XCB_WINDOW_NONE;
         if (r && r->format == 32 && xcb_get_property_value_length(r) == 4)
             w = *static_cast<const xcb_window_t *>(xcb_get_property_value(r));
@@ -178,8 +178,7 @@ private:
         auto *r = xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, w, m_name, m_utf8, 0, 1024), nullptr);
         std::string out;
         if (r) {
-            out.assign(static_cast<const char *>(xcb_get_property_value(r)),
-                       size_t(xcb_get_property_value_length(r)));
+            out.assign(static_cast<const char *>(xcb_get_property_value(r)), size_t(xcb_get_property_value_length(r)));
             free(r);
         }
         return out;
@@ -248,8 +247,7 @@ private:
         }
         case XCB_PROPERTY_NOTIFY: {
             auto *ev = reinterpret_cast<xcb_property_notify_event_t *>(e);
-            if (auto it = m_windows.find(ev->window);
-                it != m_windows.end() && it->second.client && ev->atom == m_name)
+            if (auto it = m_windows.find(ev->window); it != m_windows.end() && it->second.client && ev->atom == m_name)
                 it->second.title = title(it->first);
             break;
         }
@@ -353,7 +351,7 @@ void kill(Process &p)
 
 // Waits for X events (or the process's end) until `done` holds; false on timeout
 // or when the process has ended first.
-template<typename Done>
+template <typename Done>
 bool waitFor(Display &x, const Process &p, std::chrono::milliseconds timeout, Done done)
 {
     const auto deadline = Clock::now() + timeout;
@@ -571,8 +569,8 @@ int compare(int pairs, const std::string &program)
 
     std::vector<double> mapped, whole, rssStart, rssWalk;
     std::vector<double> bareMapped, bareRun, bareRss, progMapped, progRun, progRss, progWalk;
-    std::printf("%4s | %9s %9s %8s | %9s %9s %8s %9s\n", "pair", "bare map", "run", "rss", "prog map", "run",
-                "rss", "walk rss");
+    std::printf("%4s | %9s %9s %8s | %9s %9s %8s %9s\n", "pair", "bare map", "run", "rss", "prog map", "run", "rss",
+                "walk rss");
     std::printf("%4s | %9s %9s %8s | %9s %9s %8s %9s\n", "", "ms", "ms", "MB", "ms", "ms", "MB", "MB");
     for (int i = 0; i < pairs; ++i) {
         // Alternate which of the two goes first.
@@ -596,19 +594,17 @@ int compare(int pairs, const std::string &program)
         progRun.push_back(t.runMs);
         progRss.push_back(double(t.maxRssKb) / 1024);
         progWalk.push_back(double(walk) / 1024);
-        std::printf("%4d | %9.1f %9.1f %8.1f | %9.1f %9.1f %8.1f %9.1f\n", i + 1, b.mappedMs, b.runMs,
-                    bareRss.back(), t.mappedMs, t.runMs, progRss.back(), progWalk.back());
+        std::printf("%4d | %9.1f %9.1f %8.1f | %9.1f %9.1f %8.1f %9.1f\n", i + 1, b.mappedMs, b.runMs, bareRss.back(),
+                    t.mappedMs, t.runMs, progRss.back(), progWalk.back());
         std::fflush(stdout);
     }
-    std::printf("%4s | %9.1f %9.1f %8.1f | %9.1f %9.1f %8.1f %9.1f\n\n", "med", median(bareMapped),
-                median(bareRun), median(bareRss), median(progMapped), median(progRun), median(progRss),
-                median(progWalk));
+    std::printf("%4s | %9.1f %9.1f %8.1f | %9.1f %9.1f %8.1f %9.1f\n\n", "med", median(bareMapped), median(bareRun),
+                median(bareRss), median(progMapped), median(progRun), median(progRss), median(progWalk));
     std::printf("median of %d pair ratios, program / bare window:\n", pairs);
     std::printf("  window mapped                      %.3f\n", median(mapped));
     std::printf("  whole run (start, Space, exit)     %.3f\n", median(whole));
     std::printf("  peak RSS at start                  %.3f\n", median(rssStart));
-    std::printf("  peak RSS after all twenty screens  %.3f  (against the bare window's start)\n",
-                median(rssWalk));
+    std::printf("  peak RSS after all twenty screens  %.3f  (against the bare window's start)\n", median(rssWalk));
     return 0;
 }
 

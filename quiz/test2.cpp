@@ -150,8 +150,8 @@ constexpr Move kFormavopros2Moves[] = {Move::hide(screens::kTest2[1]), Move::sho
 constexpr Move kFormavopros3Moves[] = {Move::hide(screens::kTest2[2]), Move::show(screens::kTest2[3])};
 constexpr Move kFormavopros4Moves[] = {Move::hide(screens::kTest2[3]), Move::show(screens::kTest2[4])};
 constexpr Move kFormavopros5Moves[] = {Move::hide(screens::kTest2[4]), Move::show(screens::kTest2[5])};
-constexpr Move kFormavopros6Moves[] = {Move::hide(screens::kTest2[5]), Move::show(screens::kMainMenu), Move::hide(screens::kTask),
-                                       Move::show(screens::kTask)};
+constexpr Move kFormavopros6Moves[] = {Move::hide(screens::kTest2[5]), Move::show(screens::kMainMenu),
+                                       Move::hide(screens::kTask), Move::show(screens::kTask)};
 
 // clang-format off
 const Question kQuestions[] = {

@@ -17,9 +17,9 @@ extern const Figure kStep2Letters;        // D, A, B, C, N, K, M, N1 and K1
 inline constexpr QPoint kStepBaseOffset{107, -5};
 
 // Step 3, in the coordinates of the 394 x 233 canvas.
-extern const Figure kStep3Lines;  // the step-2 lines and the lines NK and N1K1 extended
-extern const Figure kStep3Marks;  // the step-2 vertex dots and letters, boxed K, M and Q, letter Q
-extern const Figure kStep3PointN; // the boxed marker of N
+extern const Figure kStep3Lines;   // the step-2 lines and the lines NK and N1K1 extended
+extern const Figure kStep3Marks;   // the step-2 vertex dots and letters, boxed K, M and Q, letter Q
+extern const Figure kStep3PointN;  // the boxed marker of N
 
 // Step 4.
 extern const Figure kStep4Lines;  // the step-3 lines and the line QM

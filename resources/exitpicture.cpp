@@ -5,12 +5,13 @@ namespace tetrasec::resources {
 
 namespace {
 
-QImage drawExitPicture() {
+QImage drawExitPicture()
+{
     constexpr int size = 90;
     Raster r(size, size, colour::silver);
     for (int y = 0; y < size; ++y) {
-        r.hline(y - 2, y + 1, y, colour::black);                       // top-left to bottom-right
-        r.hline(size - 1 - y, size + 2 - y, y, colour::black);         // top-right to bottom-left
+        r.hline(y - 2, y + 1, y, colour::black);                // top-left to bottom-right
+        r.hline(size - 1 - y, size + 2 - y, y, colour::black);  // top-right to bottom-left
     }
     // The very top-left corner is drawn a little differently.
     r.pixel(0, 0, colour::silver);
@@ -23,7 +24,8 @@ QImage drawExitPicture() {
 
 }
 
-QImage exitPicture() {
+QImage exitPicture()
+{
     static const QImage image = drawExitPicture();
     return image;
 }

@@ -8,7 +8,8 @@ namespace tetrasec::resources {
 
 namespace {
 
-void drawLine(Raster &r, const Line &line, Pen pen, QRgb colour) {
+void drawLine(Raster &r, const Line &line, Pen pen, QRgb colour)
+{
     for (const QPoint &p : Raster::linePoints(line.from, line.to)) {
         bool keep = line.runs.empty();
         for (const Run &run : line.runs)
@@ -24,11 +25,13 @@ struct LayerPainter {
     Raster &r;
 
     void operator()(const Solid &s) const { drawTetrahedron(r, *s.model, s.parts); }
-    void operator()(const Lines &l) const {
+    void operator()(const Lines &l) const
+    {
         for (const Line &line : l.lines)
             drawLine(r, line, l.pen, l.colour);
     }
-    void operator()(const Strokes &s) const {
+    void operator()(const Strokes &s) const
+    {
         const QPoint *previous = nullptr;
         for (const QPoint &p : s.points) {
             if (p == kLift) {
@@ -46,10 +49,12 @@ struct LayerPainter {
     void operator()(const Ringed &m) const { r.ringed(m.core, m.extra, m.colour); }
     void operator()(const Boxed &b) const { r.boxed(b.topLeft, b.centre); }
     void operator()(const Bitmap &b) const { r.bitmap(b.topLeft.x(), b.topLeft.y(), b.rows, b.colour); }
-    void operator()(const Fill &f) const {
+    void operator()(const Fill &f) const
+    {
         r.fillRect(f.rect.left(), f.rect.top(), f.rect.right(), f.rect.bottom(), f.colour);
     }
-    void operator()(const Placed &p) const {
+    void operator()(const Placed &p) const
+    {
         const QPoint saved = r.origin();
         r.setOrigin(saved + p.offset);
         drawLayers(r, p.figure->layers);
@@ -57,12 +62,14 @@ struct LayerPainter {
     }
 };
 
-void drawLayers(Raster &raster, std::span<const Layer> layers) {
+void drawLayers(Raster &raster, std::span<const Layer> layers)
+{
     for (const Layer &layer : layers)
         std::visit(LayerPainter{raster}, layer);
 }
 
-QImage render(const Figure &figure) {
+QImage render(const Figure &figure)
+{
     Raster r(figure.size.width(), figure.size.height(), figure.background);
     drawLayers(r, figure.layers);
     return r.image();
@@ -70,7 +77,8 @@ QImage render(const Figure &figure) {
 
 }
 
-QImage cachedImage(const Figure &figure) {
+QImage cachedImage(const Figure &figure)
+{
     // One thread draws every picture; each figure is drawn once.
     static QHash<const Figure *, QImage> cache;
     auto it = cache.constFind(&figure);

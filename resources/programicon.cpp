@@ -11,7 +11,8 @@ namespace {
 
 // The tetrahedron ABCD in 32 x 32: A at the top, B at the left, D at the right,
 // C at the bottom front, the hidden edge BD dashed.
-QImage drawProgramIcon() {
+QImage drawProgramIcon()
+{
     Raster r = Raster::transparentCanvas(32, 32);
     const QRgb ink = colour::black;
 
@@ -29,7 +30,7 @@ QImage drawProgramIcon() {
         const int x = 17 + (10 * (y - 7) + 6) / 13;
         r.hline(x, x + 1, y, ink);
     }
-    r.fillRect(15, 7, 16, 27, ink);   // A to C
+    r.fillRect(15, 7, 16, 27, ink);  // A to C
 
     // B to C.
     r.fillRect(3, 22, 7, 23, ink);
@@ -54,9 +55,9 @@ QImage drawProgramIcon() {
     struct Span {
         int x0, x1, y;
     };
-    for (const Span s : {Span{15, 17, 21}, Span{19, 22, 21}, Span{24, 28, 21},
-                         Span{3, 7, 22}, Span{9, 12, 22}, Span{14, 17, 22}, Span{19, 22, 22},
-                         Span{24, 28, 22}, Span{3, 7, 23}, Span{9, 12, 23}, Span{14, 16, 23}})
+    for (const Span s :
+         {Span{15, 17, 21}, Span{19, 22, 21}, Span{24, 28, 21}, Span{3, 7, 22}, Span{9, 12, 22}, Span{14, 17, 22},
+          Span{19, 22, 22}, Span{24, 28, 22}, Span{3, 7, 23}, Span{9, 12, 23}, Span{14, 16, 23}})
         r.hline(s.x0, s.x1, s.y, ink);
 
     // The vertices.
@@ -66,38 +67,23 @@ QImage drawProgramIcon() {
     r.pixel(16, 30, colour::red);
 
     // The letters.
-    r.bitmap(18, 1, {"###",
-                     "#.#",
-                     "###",
-                     "#.#"},
-             ink);
-    r.bitmap(0, 15, {"###",
-                     "#.#",
-                     "###",
-                     "#.#",
-                     "###"},
-             ink);
-    r.bitmap(29, 15, {"##",
-                      "#.#",
-                      "#.#",
-                      "#.#",
-                      "##"},
-             ink);
-    r.bitmap(20, 29, {"###",
-                      "#",
-                      "###"},
-             ink);
+    r.bitmap(18, 1, {"###", "#.#", "###", "#.#"}, ink);
+    r.bitmap(0, 15, {"###", "#.#", "###", "#.#", "###"}, ink);
+    r.bitmap(29, 15, {"##", "#.#", "#.#", "#.#", "##"}, ink);
+    r.bitmap(20, 29, {"###", "#", "###"}, ink);
     return r.image();
 }
 
 }
 
-QImage programIconImage() {
+QImage programIconImage()
+{
     static const QImage image = drawProgramIcon();
     return image;
 }
 
-QIcon programIcon() {
+QIcon programIcon()
+{
     static const QIcon icon(QPixmap::fromImage(programIconImage()));
     return icon;
 }

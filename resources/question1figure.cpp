@@ -36,7 +36,8 @@ const Figure kFigure{QSize(450, 233), kLayers};
 
 }
 
-QImage question1Figure() {
+QImage question1Figure()
+{
     return cachedImage(kFigure);
 }
 

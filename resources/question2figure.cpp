@@ -21,7 +21,8 @@ const Figure kFigure{QSize(450, 233), kLayers};
 
 }
 
-QImage question2Figure() {
+QImage question2Figure()
+{
     return cachedImage(kFigure);
 }
 

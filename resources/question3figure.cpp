@@ -29,7 +29,8 @@ const Figure kFigure{QSize(450, 233), kLayers};
 
 }
 
-QImage question3Figure() {
+QImage question3Figure()
+{
     return cachedImage(kFigure);
 }
 

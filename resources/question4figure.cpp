@@ -26,7 +26,8 @@ const Figure kFigure{QSize(450, 233), kLayers};
 
 }
 
-QImage question4Figure() {
+QImage question4Figure()
+{
     return cachedImage(kFigure);
 }
 

@@ -35,7 +35,8 @@ const Figure kFigure{QSize(528, 233), kLayers};
 
 }
 
-QImage question5Figure() {
+QImage question5Figure()
+{
     return cachedImage(kFigure);
 }
 

@@ -144,7 +144,8 @@ const Figure kFigure{QSize(191, 186), kLayers};
 
 }
 
-QImage question6Figure() {
+QImage question6Figure()
+{
     return cachedImage(kFigure);
 }
 

@@ -153,7 +153,8 @@ const Figure kFigure{QSize(206, 215), kLayers};
 
 }
 
-QImage question7Figure() {
+QImage question7Figure()
+{
     return cachedImage(kFigure);
 }
 

@@ -8,35 +8,40 @@ namespace tetrasec::resources {
 
 Raster::Raster(QImage image) : m_image(std::move(image)) {}
 
-Raster::Raster(int width, int height, QRgb background)
-    : m_image(width, height, QImage::Format_RGB32) {
+Raster::Raster(int width, int height, QRgb background) : m_image(width, height, QImage::Format_RGB32)
+{
     m_image.fill(background);
 }
 
-Raster Raster::transparentCanvas(int width, int height) {
+Raster Raster::transparentCanvas(int width, int height)
+{
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(colour::transparent);
     return Raster(std::move(image));
 }
 
-void Raster::pixel(int x, int y, QRgb c) {
+void Raster::pixel(int x, int y, QRgb c)
+{
     x += m_origin.x();
     y += m_origin.y();
     if (m_image.valid(x, y))
         m_image.setPixel(x, y, c);
 }
 
-void Raster::hline(int x0, int x1, int y, QRgb c) {
+void Raster::hline(int x0, int x1, int y, QRgb c)
+{
     for (int x = std::min(x0, x1); x <= std::max(x0, x1); ++x)
         pixel(x, y, c);
 }
 
-void Raster::fillRect(int x0, int y0, int x1, int y1, QRgb c) {
+void Raster::fillRect(int x0, int y0, int x1, int y1, QRgb c)
+{
     for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y)
         hline(x0, x1, y, c);
 }
 
-QList<QPoint> Raster::linePoints(QPoint a, QPoint b) {
+QList<QPoint> Raster::linePoints(QPoint a, QPoint b)
+{
     const int dx = std::abs(b.x() - a.x());
     const int dy = -std::abs(b.y() - a.y());
     const int sx = a.x() < b.x() ? 1 : -1;
@@ -63,12 +68,14 @@ QList<QPoint> Raster::linePoints(QPoint a, QPoint b) {
     return points;
 }
 
-void Raster::line(QPoint a, QPoint b, QRgb c, Pen pen) {
+void Raster::line(QPoint a, QPoint b, QRgb c, Pen pen)
+{
     for (const QPoint &p : linePoints(a, b))
         dab(p, pen, c);
 }
 
-void Raster::dab(QPoint p, Pen pen, QRgb c) {
+void Raster::dab(QPoint p, Pen pen, QRgb c)
+{
     switch (pen) {
     case Pen::Fine:
         pixel(p.x(), p.y(), c);
@@ -84,7 +91,8 @@ void Raster::dab(QPoint p, Pen pen, QRgb c) {
     }
 }
 
-void Raster::bitmap(int x, int y, std::span<const std::string_view> rows, QRgb c) {
+void Raster::bitmap(int x, int y, std::span<const std::string_view> rows, QRgb c)
+{
     int row = y;
     for (std::string_view r : rows) {
         for (std::size_t i = 0; i < r.size(); ++i) {
@@ -95,14 +103,16 @@ void Raster::bitmap(int x, int y, std::span<const std::string_view> rows, QRgb c
     }
 }
 
-void Raster::disc(const QRect &box, QRgb c) {
+void Raster::disc(const QRect &box, QRgb c)
+{
     for (int y = box.top(); y <= box.bottom(); ++y) {
         const bool edgeRow = y == box.top() || y == box.bottom();
         hline(box.left() + (edgeRow ? 1 : 0), box.right() - (edgeRow ? 1 : 0), y, c);
     }
 }
 
-void Raster::ringed(const QRect &core, std::span<const QPoint> extra, QRgb c) {
+void Raster::ringed(const QRect &core, std::span<const QPoint> extra, QRgb c)
+{
     QList<QPoint> inked;
     for (int y = core.top(); y <= core.bottom(); ++y)
         for (int x = core.left(); x <= core.right(); ++x)
@@ -119,7 +129,8 @@ void Raster::ringed(const QRect &core, std::span<const QPoint> extra, QRgb c) {
         pixel(p.x(), p.y(), c);
 }
 
-void Raster::boxed(QPoint topLeft, QRgb c) {
+void Raster::boxed(QPoint topLeft, QRgb c)
+{
     const int x = topLeft.x();
     const int y = topLeft.y();
     fillRect(x, y, x + 3, y + 3, colour::black);

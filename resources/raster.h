@@ -47,7 +47,8 @@ public:
 
     // Rows of '#' (drawn) and anything else (left alone), top-left at (x, y).
     void bitmap(int x, int y, std::span<const std::string_view> rows, QRgb c);
-    void bitmap(int x, int y, std::initializer_list<std::string_view> rows, QRgb c) {
+    void bitmap(int x, int y, std::initializer_list<std::string_view> rows, QRgb c)
+    {
         bitmap(x, y, std::span<const std::string_view>(rows.begin(), rows.size()), c);
     }
 

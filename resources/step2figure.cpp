@@ -98,7 +98,8 @@ const Figure kStep2PointDiscs{QSize(), kPointDiscLayers};
 const Figure kStep2Letters{QSize(), kLetterLayers};
 
 // The task figure with the auxiliary plane DNK: the hatched triangle DN1K1.
-QImage step2Figure() {
+QImage step2Figure()
+{
     return cachedImage(kFigure);
 }
 

@@ -58,7 +58,8 @@ const Figure kStep3Marks{QSize(), kMarkLayers};
 const Figure kStep3PointN{QSize(), kPointNLayers};
 
 // The point Q where NK meets N1K1.
-QImage step3Figure() {
+QImage step3Figure()
+{
     return cachedImage(kFigure);
 }
 

@@ -41,7 +41,8 @@ const Figure kFigure{QSize(394, 233), kLayers};
 const Figure kStep4Lines{QSize(), kLineLayers};
 
 // The trace QM of the cutting plane on the base, with L and M1.
-QImage step4Figure() {
+QImage step4Figure()
+{
     return cachedImage(kFigure);
 }
 

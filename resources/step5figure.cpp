@@ -52,7 +52,8 @@ const Figure kFigure{QSize(394, 233), kLayers};
 }
 
 // The section: the triangle LK2M1.
-QImage step5Figure() {
+QImage step5Figure()
+{
     return cachedImage(kFigure);
 }
 

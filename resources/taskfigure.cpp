@@ -16,7 +16,8 @@ constexpr Layer kLayers[] = {
 // The tetrahedron of the worked example and the three given points.
 const Figure kTaskFigure{QSize(222, 233), kLayers};
 
-QImage taskFigure() {
+QImage taskFigure()
+{
     return cachedImage(kTaskFigure);
 }
 

@@ -6,18 +6,21 @@ namespace tetrasec::resources {
 namespace {
 
 // A line of text two rows high; the lower row may end a little earlier.
-void textLine(Raster &r, int y, int x0, int x1, int x1Lower) {
+void textLine(Raster &r, int y, int x0, int x1, int x1Lower)
+{
     r.hline(x0, x1, y, colour::black);
     r.hline(x0, x1Lower, y + 1, colour::black);
 }
 
 // A box outline two pixels thick around a hollow inside.
-void answerBox(Raster &r, int x0, int y0, int x1, int y1) {
+void answerBox(Raster &r, int x0, int y0, int x1, int y1)
+{
     r.fillRect(x0, y0, x1, y1, colour::black);
     r.fillRect(x0 + 2, y0 + 2, x1 - 2, y1 - 2, colour::silver);
 }
 
-QImage drawTestSheetPicture() {
+QImage drawTestSheetPicture()
+{
     Raster r(101, 127, colour::silver);
     const QRgb ink = colour::black;
 
@@ -30,14 +33,7 @@ QImage drawTestSheetPicture() {
     textLine(r, 26, 7, 82, 82);
 
     // The question mark after the third line.
-    r.bitmap(84, 21, {"####",
-                      "#..#",
-                      "#..#",
-                      "#..#",
-                      "#..#",
-                      ".###",
-                      ".#"},
-             ink);
+    r.bitmap(84, 21, {"####", "#..#", "#..#", "#..#", "#..#", ".###", ".#"}, ink);
     r.pixel(86, 30, ink);
 
     // The answers: a box, then a line.
@@ -60,7 +56,8 @@ QImage drawTestSheetPicture() {
 
 }
 
-QImage testSheetPicture() {
+QImage testSheetPicture()
+{
     static const QImage image = drawTestSheetPicture();
     return image;
 }

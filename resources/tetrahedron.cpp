@@ -129,7 +129,8 @@ constexpr Bitmap kLetters[] = {
 const Tetrahedron kTaskTetrahedron{kTaskEdges, kDashes, colour::navy, kVertices, kLetters};
 const Tetrahedron kQuestionTetrahedron{kQuestionEdges, kDashes, colour::navy, kVertices, kLetters};
 
-void drawTetrahedron(Raster &raster, const Tetrahedron &model, int parts) {
+void drawTetrahedron(Raster &raster, const Tetrahedron &model, int parts)
+{
     if (parts & Solid::Edges) {
         for (const Edge &e : model.edges) {
             QPoint start = e.from;

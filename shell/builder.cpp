@@ -27,8 +27,7 @@ QImage picture(const ControlDef &c)
 
 bool takesFocus(ControlKind kind)
 {
-    return kind == ControlKind::CommandButton || kind == ControlKind::OptionButton
-        || kind == ControlKind::PictureBox;
+    return kind == ControlKind::CommandButton || kind == ControlKind::OptionButton || kind == ControlKind::PictureBox;
 }
 
 // Labels and images are drawn on their container; the rest are windows of their own.

@@ -9,7 +9,6 @@
 #include <QPen>
 #include <qdrawutil.h>
 
-
 namespace tetrasec::shell {
 
 void drawSunkenBorder(QPainter &painter, const QRect &rect, const QPalette &palette)
@@ -19,7 +18,10 @@ void drawSunkenBorder(QPainter &painter, const QRect &rect, const QPalette &pale
 
 namespace {
 
-QColor textColour() { return resolveColour(kButtonText); }
+QColor textColour()
+{
+    return resolveColour(kButtonText);
+}
 
 void fillBackground(QWidget *w, const QColor &colour)
 {
@@ -36,8 +38,7 @@ void fillBackground(QWidget *w, const QColor &colour)
 
 // ---- CommandButton ---------------------------------------------------------
 
-CommandButton::CommandButton(const QString &caption, const QColor &face, const QImage &picture,
-                             QWidget *parent)
+CommandButton::CommandButton(const QString &caption, const QColor &face, const QImage &picture, QWidget *parent)
     : QPushButton(caption, parent), m_face(face), m_picture(picture)
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -88,8 +89,7 @@ void CommandButton::keyPressEvent(QKeyEvent *event)
 
 // ---- OptionButton ----------------------------------------------------------
 
-OptionButton::OptionButton(const QString &caption, const QColor &back, QWidget *parent)
-    : QRadioButton(caption, parent)
+OptionButton::OptionButton(const QString &caption, const QColor &back, QWidget *parent) : QRadioButton(caption, parent)
 {
     fillBackground(this, back);
     setFocusPolicy(Qt::StrongFocus);
@@ -166,8 +166,7 @@ void TextLabel::paintEvent(QPaintEvent *)
 
 // ---- GroupFrame ------------------------------------------------------------
 
-GroupFrame::GroupFrame(const QString &caption, const QColor &back, QWidget *parent)
-    : QGroupBox(caption, parent)
+GroupFrame::GroupFrame(const QString &caption, const QColor &back, QWidget *parent) : QGroupBox(caption, parent)
 {
     fillBackground(this, back);
     setFocusPolicy(Qt::NoFocus);

@@ -47,7 +47,7 @@ xcb_connection_t *x11Connection()
 }
 
 // The atoms of these names, asked for together.
-template<size_t N>
+template <size_t N>
 std::array<xcb_atom_t, N> atoms(xcb_connection_t *c, const std::array<const char *, N> &names)
 {
     std::array<xcb_intern_atom_cookie_t, N> cookies;
@@ -88,8 +88,8 @@ Manager windowManager(xcb_connection_t *c, xcb_window_t root, xcb_atom_t check, 
     const xcb_window_t child = windowProperty(c, root, check);
     if (child == XCB_WINDOW_NONE || windowProperty(c, child, check) != child)
         return Manager::None;
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr);
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr);
     bool answers = false;
     if (reply && reply->format == 32) {
         const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
@@ -185,8 +185,7 @@ struct CentredPlacement::Question {
         ev.format = 32;
         ev.window = probe;
         ev.type = request;
-        xcb_send_event(c, 0, screen->root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char *>(&ev));
         xcb_flush(c);
         // A window manager answers within a few milliseconds; without one, nobody does.
@@ -236,8 +235,8 @@ void CentredPlacement::place(QWidget *window)
     if (m_question) {
         const QMargins device = m_question->answer();
         const qreal dpr = window->devicePixelRatioF();  // to Qt's logical pixels
-        known.frame = QMargins(qRound(device.left() / dpr), qRound(device.top() / dpr),
-                               qRound(device.right() / dpr), qRound(device.bottom() / dpr));
+        known.frame = QMargins(qRound(device.left() / dpr), qRound(device.top() / dpr), qRound(device.right() / dpr),
+                               qRound(device.bottom() / dpr));
         m_question.reset();
     }
 #endif

@@ -11,7 +11,10 @@
 namespace tetrasec::shell {
 
 inline constexpr int kTwipsPerPixel = 15;
-constexpr int twipsToPixels(int twips) { return twips / kTwipsPerPixel; }
+constexpr int twipsToPixels(int twips)
+{
+    return twips / kTwipsPerPixel;
+}
 
 struct Colour {
     enum class Role { None, Rgb, ButtonFace, ButtonHighlight, ButtonText, InactiveBorder };
@@ -72,10 +75,10 @@ using IconFn = QIcon (*)();
 struct ControlDef {
     const char *name = nullptr;
     ControlKind kind = ControlKind::Label;
-    const char *container = nullptr;  // nullptr: the screen itself, else a Frame's name
+    const char *container = nullptr;               // nullptr: the screen itself, else a Frame's name
     int left = 0, top = 0, width = 0, height = 0;  // twips
-    int tabIndex = -1;                               // -1: no place in the tab order
-    const char *caption = nullptr;                   // UTF-8
+    int tabIndex = -1;                             // -1: no place in the tab order
+    const char *caption = nullptr;                 // UTF-8
     Colour back{};
     FontDef font{};
     PictureFn picture = nullptr;
@@ -90,7 +93,7 @@ struct ScreenDef {
     Colour back = kLightPink;
     IconFn icon = nullptr;
     int clientWidth = 9390, clientHeight = 6900;  // twips
-    FontDef font{};                                // nullptr face: the default font
+    FontDef font{};                               // nullptr face: the default font
     Pointer pointer = Pointer::Default;
     std::span<const ControlDef> controls{};
 };

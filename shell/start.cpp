@@ -1,9 +1,9 @@
 #include "shell/start.h"
 
+#include "resources/pictures.h"
 #include "shell/look.h"
 #include "shell/screennames.h"
 #include "shell/version.h"
-#include "resources/pictures.h"
 
 #ifdef TETRASEC_HAVE_XCB
 #include <QtGui/qguiapplication_platform.h>

@@ -33,8 +33,7 @@ constexpr const char *kExplanation1 =
 constexpr const char *kExplanation2 =
     "Рассмотрим вспомогательную плоскость DNK. В грани DBC проведем прямую DK до пересечения с прямой BC "
     "в точке K1, в грани DBА проведем прямую DN до пересечения с прямой BA в точке N1";
-constexpr const char *kExplanation3 =
-    "В плоскости DNK построим точку Q  пересечения прямых NK и N1K1";
+constexpr const char *kExplanation3 = "В плоскости DNK построим точку Q  пересечения прямых NK и N1K1";
 constexpr const char *kExplanation4 =
     "В плоскости ABC прямая  QM  пересечется с прямой AB и прямой BC, в точках L и M1 ";
 constexpr const char *kExplanation5 =
@@ -141,8 +140,8 @@ constexpr std::array<ControlDef, N> inTabOrder(std::array<ControlDef, N> rows)
 
 constexpr std::array<ControlDef, 7> controls(const Step &s)
 {
-    return inTabOrder(std::array{explanation(s), nazad(s, kNazadAt), vpered(s), exitButton(kExitAt), nachalo(),
-                                 glavn(), figure(s)});
+    return inTabOrder(
+        std::array{explanation(s), nazad(s, kNazadAt), vpered(s), exitButton(kExitAt), nachalo(), glavn(), figure(s)});
 }
 
 constexpr std::array<ControlDef, 6> lastControls(const Step &s)

@@ -40,8 +40,7 @@ constexpr std::array<char, (N + ...) - sizeof...(N) + 1> joined(const std::array
 
 constexpr char kGiven[] =
     "Дано: Тетраэдр ABCD, точки N, K, M, лежащие соответственно на левой, правой и на нижней гранях.";
-constexpr char kTask[] =
-    "Задача: Построить сечения тетраэдра ABCD плоскостью MNK.";
+constexpr char kTask[] = "Задача: Построить сечения тетраэдра ABCD плоскостью MNK.";
 
 // One line: the two sentences, 13 spaces between them and 96 after the second.
 constexpr auto kStatement = joined(std::to_array(kGiven), spaces<13>(), std::to_array(kTask), spaces<96>());

@@ -238,10 +238,9 @@ void TstCatalogue::everyAnswerKeyNamesItsOwnOptionAndRealScreens()
 
     // A screen carries an answer check exactly when it has an answer button.
     for (const CatalogueEntry &e : c.screens) {
-        const bool hasAnswerButton = std::any_of(e.def->controls.begin(), e.def->controls.end(),
-                                                 [](const ControlDef &ctl) {
-                                                     return ctl.onClick.kind == Handler::Kind::CheckAnswer;
-                                                 });
+        const bool hasAnswerButton =
+            std::any_of(e.def->controls.begin(), e.def->controls.end(),
+                        [](const ControlDef &ctl) { return ctl.onClick.kind == Handler::Kind::CheckAnswer; });
         QCOMPARE(bool(e.checkAnswer), hasAnswerButton);
     }
 
@@ -286,7 +285,7 @@ void TstCatalogue::noVisibleTextIsCutOff()
                 QStyleOptionButton opt;
                 opt.initFrom(option);
                 const int mark = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &opt, option)
-                    + option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &opt, option);
+                                 + option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &opt, option);
                 QVERIFY2(mark + fm.horizontalAdvance(text) <= w->width(), qPrintable(where(*d, c)));
                 QVERIFY2(fm.height() <= w->height(), qPrintable(where(*d, c)));
             }

@@ -275,8 +275,7 @@ void TstQuizFlow::test1LeadsIntoTest2()
         f.click(name.constData(), right[i]);
         f.click(name.constData(), "otvet");
     }
-    QCOMPARE(f.messages.texts,
-             (QStringList{kRight, kRight + u'!', kRight, kRight, kRight, kRight, kRight}));
+    QCOMPARE(f.messages.texts, (QStringList{kRight, kRight + u'!', kRight, kRight, kRight, kRight, kRight}));
     QCOMPARE(visibleNames(f.registry), QStringList{"formavopros1"});
 }
 

@@ -203,10 +203,10 @@ inline void checkTabOrderRow(const Screens &screens)
 
 // Where the group box heading takes its font from.
 struct HeadingFont {
-    QString frame;          // the group box
-    QStringList fromScreen; // the screens that name the font; their group box names none
-    QString plain;          // a screen that names no font
-    QStringList others;     // the controls besides the group box
+    QString frame;           // the group box
+    QStringList fromScreen;  // the screens that name the font; their group box names none
+    QString plain;           // a screen that names no font
+    QStringList others;      // the controls besides the group box
 };
 
 // Every screen's group box shows its heading in `font`. Exactly one of screen and

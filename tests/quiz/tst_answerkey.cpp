@@ -18,9 +18,18 @@ const Question &question(const QString &name)
     qFatal("no question %s", qPrintable(name));
 }
 
-Action message(const QString &text) { return {Action::Kind::Message, text, {}}; }
-Action hide(const char *s) { return {Action::Kind::Move, {}, Move::hide(s)}; }
-Action show(const char *s) { return {Action::Kind::Move, {}, Move::show(s)}; }
+Action message(const QString &text)
+{
+    return {Action::Kind::Message, text, {}};
+}
+Action hide(const char *s)
+{
+    return {Action::Kind::Move, {}, Move::hide(s)};
+}
+Action show(const char *s)
+{
+    return {Action::Kind::Move, {}, Move::show(s)};
+}
 
 const QString kRight = QStringLiteral(u"Вы ответили правильно");
 const QString kWrong = QStringLiteral(u"Вы ответили не правильно");
@@ -100,8 +109,9 @@ void TstAnswerKey::keys()
     const QString chosen = choiceText(true);
 
     // The right option is the one with this caption on its own screen.
-    const auto rightRow = std::find_if(q.screen.controls.begin(), q.screen.controls.end(),
-                                     [&](const tetrasec::shell::ControlDef &c) { return right == QLatin1String(c.name); });
+    const auto rightRow =
+        std::find_if(q.screen.controls.begin(), q.screen.controls.end(),
+                     [&](const tetrasec::shell::ControlDef &c) { return right == QLatin1String(c.name); });
     QVERIFY(rightRow != q.screen.controls.end());
     QCOMPARE(QString::fromUtf8(rightRow->caption), rightCaption);
 

@@ -1,7 +1,7 @@
+#include "questionfacts.h"
 #include "quiz/questions.h"
 #include "resources/pictures.h"
 #include "shell/controls.h"
-#include "questionfacts.h"
 
 #include <QTest>
 
@@ -163,7 +163,9 @@ void TstTest1::groupBoxFontFromTheScreen()
 {
     // Question 4's group box names no font and takes the screen's; it looks like the others.
     checkHeadingFont(screens, quiz::test1Questions(),
-                     {"Frame", {"formavoprosa4"}, "formavoprosa3",
+                     {"Frame",
+                      {"formavoprosa4"},
+                      "formavoprosa3",
                       {"vopros", "var1", "var2", "var3", "var4", "otvet", "exit", "naglav"}});
 }
 

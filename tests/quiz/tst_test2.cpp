@@ -1,5 +1,5 @@
-#include "quiz/questions.h"
 #include "questionfacts.h"
+#include "quiz/questions.h"
 
 #include <QTest>
 
@@ -142,7 +142,9 @@ void TstTest2::groupBoxFontFromTheScreen()
     // On questions 3 and 4 the group box names no font and takes the screen's;
     // all six headings look alike.
     checkHeadingFont(screens, quiz::test2Questions(),
-                     {"Frame1", {screenName(3), screenName(4)}, screenName(2),
+                     {"Frame1",
+                      {screenName(3), screenName(4)},
+                      screenName(2),
                       {"chast1vopros1", "var1", "var2", "var3", "var4", "otvet", "exit", "glavn"}});
 }
 

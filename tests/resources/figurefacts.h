@@ -27,11 +27,18 @@
 
 namespace pixels {
 
-inline QString at(int x, int y) { return QString("(%1, %2)").arg(x).arg(y); }
-inline QString at(QPoint p) { return at(p.x(), p.y()); }
+inline QString at(int x, int y)
+{
+    return QString("(%1, %2)").arg(x).arg(y);
+}
+inline QString at(QPoint p)
+{
+    return at(p.x(), p.y());
+}
 
 // The smallest box holding every pixel of colour c inside `window`.
-inline QRect boundsOf(const QImage &image, QRgb c, const QRect &window) {
+inline QRect boundsOf(const QImage &image, QRgb c, const QRect &window)
+{
     QRect box;
     const QRect w = window & image.rect();
     for (int y = w.top(); y <= w.bottom(); ++y)
@@ -42,7 +49,8 @@ inline QRect boundsOf(const QImage &image, QRgb c, const QRect &window) {
 }
 
 // The smallest box holding every pixel that is not `background`.
-inline QRect extentOf(const QImage &image, QRgb background = white) {
+inline QRect extentOf(const QImage &image, QRgb background = white)
+{
     QRect box;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -52,7 +60,8 @@ inline QRect extentOf(const QImage &image, QRgb background = white) {
 }
 
 // Somewhere in `window` a side x side square of colour c.
-inline bool solidSquare(const QImage &image, QRgb c, const QRect &window, int side) {
+inline bool solidSquare(const QImage &image, QRgb c, const QRect &window, int side)
+{
     for (int y = window.top(); y + side - 1 <= window.bottom(); ++y) {
         for (int x = window.left(); x + side - 1 <= window.right(); ++x) {
             bool full = true;
@@ -66,7 +75,8 @@ inline bool solidSquare(const QImage &image, QRgb c, const QRect &window, int si
     return false;
 }
 
-inline double distanceToSegment(QPointF p, QPointF a, QPointF b) {
+inline double distanceToSegment(QPointF p, QPointF a, QPointF b)
+{
     const QPointF ab = b - a;
     const double len2 = QPointF::dotProduct(ab, ab);
     if (len2 == 0)
@@ -75,12 +85,14 @@ inline double distanceToSegment(QPointF p, QPointF a, QPointF b) {
     return QLineF(p, a + t * ab).length();
 }
 
-inline bool inAny(const QList<QRect> &areas, int x, int y) {
+inline bool inAny(const QList<QRect> &areas, int x, int y)
+{
     return std::any_of(areas.begin(), areas.end(), [&](const QRect &r) { return r.contains(x, y); });
 }
 
 // Every pixel of colour c is one for which `allowed` holds.
-inline QString onlyWhere(const QImage &image, QRgb c, const std::function<bool(QPoint)> &allowed) {
+inline QString onlyWhere(const QImage &image, QRgb c, const std::function<bool(QPoint)> &allowed)
+{
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (image.pixel(x, y) == c && !allowed(QPoint(x, y)))
@@ -89,18 +101,21 @@ inline QString onlyWhere(const QImage &image, QRgb c, const std::function<bool(Q
 }
 
 // Every pixel of colour c lies in one of the areas.
-inline QString onlyWithin(const QImage &image, QRgb c, const QList<QRect> &areas) {
+inline QString onlyWithin(const QImage &image, QRgb c, const QList<QRect> &areas)
+{
     return onlyWhere(image, c, [&](QPoint p) { return inAny(areas, p.x(), p.y()); });
 }
 
 // p lies within `reach` of one of the segments.
-inline bool nearAny(QPointF p, const QList<QLineF> &segments, double reach) {
+inline bool nearAny(QPointF p, const QList<QLineF> &segments, double reach)
+{
     return std::any_of(segments.begin(), segments.end(),
                        [&](const QLineF &s) { return distanceToSegment(p, s.p1(), s.p2()) <= reach; });
 }
 
 // Every pixel of the image is one of these colours.
-inline QString onlyColours(const QImage &image, const QSet<QRgb> &allowed) {
+inline QString onlyColours(const QImage &image, const QSet<QRgb> &allowed)
+{
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (!allowed.contains(image.pixel(x, y)))
@@ -110,7 +125,8 @@ inline QString onlyColours(const QImage &image, const QSet<QRgb> &allowed) {
 
 // A ringed marker: the pixels `inked` in colour c, near-black on every pixel beside
 // them (not diagonal), and neither colour elsewhere in the box one pixel around.
-inline QString ringedMarker(const QImage &image, const QList<QPoint> &inked, QRgb c) {
+inline QString ringedMarker(const QImage &image, const QList<QPoint> &inked, QRgb c)
+{
     QList<QPoint> rim;
     const QPoint sides[] = {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)};
     QRect box;
@@ -132,15 +148,17 @@ inline QString ringedMarker(const QImage &image, const QList<QPoint> &inked, QRg
             if (inked.contains(p) || rim.contains(p))
                 continue;
             const QRgb got = image.pixel(p);
-            if (got == c || (got == nearBlack && std::abs(x - box.center().x()) <= 2 &&
-                             std::abs(y - box.center().y()) <= 2 && !rim.contains(p)))
+            if (got == c
+                || (got == nearBlack && std::abs(x - box.center().x()) <= 2 && std::abs(y - box.center().y()) <= 2
+                    && !rim.contains(p)))
                 return "stray marker pixel at " + at(p);
         }
     return {};
 }
 
 // The pixels of a rectangle.
-inline QList<QPoint> cells(const QRect &r) {
+inline QList<QPoint> cells(const QRect &r)
+{
     QList<QPoint> out;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
@@ -150,7 +168,8 @@ inline QList<QPoint> cells(const QRect &r) {
 
 // A disc: the box in colour c but for its four corners, and c nowhere on the
 // ring of pixels around the box or on the corners.
-inline QString disc(const QImage &image, const QRect &box, QRgb c) {
+inline QString disc(const QImage &image, const QRect &box, QRgb c)
+{
     for (int y = box.top() - 1; y <= box.bottom() + 1; ++y)
         for (int x = box.left() - 1; x <= box.right() + 1; ++x) {
             const bool inside = box.contains(x, y);
@@ -163,7 +182,8 @@ inline QString disc(const QImage &image, const QRect &box, QRgb c) {
 }
 
 // A boxed marker: the 4 x 4 box's twelve outer pixels black, its centre c.
-inline QString boxedMarker(const QImage &image, QPoint topLeft, QRgb c) {
+inline QString boxedMarker(const QImage &image, QPoint topLeft, QRgb c)
+{
     for (int j = 0; j < 4; ++j)
         for (int i = 0; i < 4; ++i) {
             const bool centre = i >= 1 && i <= 2 && j >= 1 && j <= 2;
@@ -178,8 +198,8 @@ inline QString boxedMarker(const QImage &image, QPoint topLeft, QRgb c) {
 // longer axis has a pixel within half a pixel of the exact line (or within
 // `width` pixels for a wide line). Steps within `skip` of either end are not
 // checked (markers cover them).
-inline QString straightLine(const QImage &image, QPoint first, QPoint last, QRgb c, double width = 0.5,
-                            int skip = 0) {
+inline QString straightLine(const QImage &image, QPoint first, QPoint last, QRgb c, double width = 0.5, int skip = 0)
+{
     const QPoint d = last - first;
     const bool alongX = std::abs(d.x()) >= std::abs(d.y());
     const int steps = alongX ? std::abs(d.x()) : std::abs(d.y());
@@ -206,7 +226,8 @@ inline QString straightLine(const QImage &image, QPoint first, QPoint last, QRgb
 // measured along the shorter axis. Steps whose nearest pixel lies in one of
 // `covered` (markers, letters drawn over the line) are passed over.
 inline QString followsSegment(const QImage &image, QPointF a, QPointF b, QRgb c, double reach,
-                              const QList<QRect> &covered = {}) {
+                              const QList<QRect> &covered = {})
+{
     const QPointF d = b - a;
     const bool alongX = std::abs(d.x()) >= std::abs(d.y());
     const double lo = alongX ? std::min(a.x(), b.x()) : std::min(a.y(), b.y());
@@ -231,7 +252,8 @@ inline QString followsSegment(const QImage &image, QPointF a, QPointF b, QRgb c,
 // The columns x0 to x1 that hold a pixel of colour c within `reach` (along y) of
 // the segment, and nearer to it than to any of `others`.
 inline QList<int> columnsAlong(const QImage &image, const QLineF &segment, QRgb c, double reach,
-                               const QList<QLineF> &others, int x0, int x1) {
+                               const QList<QLineF> &others, int x0, int x1)
+{
     QList<int> columns;
     for (int x = x0; x <= x1; ++x) {
         const double f = segment.y1() + (x - segment.x1()) * segment.dy() / segment.dx();
@@ -253,7 +275,8 @@ inline QList<int> columnsAlong(const QImage &image, const QLineF &segment, QRgb 
 }
 
 // The runs of consecutive numbers in an ascending list, each as (first, last).
-inline QList<QPoint> runsOf(const QList<int> &values) {
+inline QList<QPoint> runsOf(const QList<int> &values)
+{
     QList<QPoint> runs;
     for (int v : values) {
         if (!runs.isEmpty() && runs.last().y() == v - 1)
@@ -265,28 +288,35 @@ inline QList<QPoint> runsOf(const QList<int> &values) {
 }
 
 // The box of the given size centred on a point (on a half where the size is even).
-inline QRect boxAt(QPointF centre, QSize size) {
+inline QRect boxAt(QPointF centre, QSize size)
+{
     return QRect(int(std::lround(centre.x() - (size.width() - 1) / 2.0)),
                  int(std::lround(centre.y() - (size.height() - 1) / 2.0)), size.width(), size.height());
 }
 
 // The middle of a box, on a half where its size is even.
-inline QPointF middleOf(const QRect &r) { return QPointF((r.left() + r.right()) / 2.0, (r.top() + r.bottom()) / 2.0); }
+inline QPointF middleOf(const QRect &r)
+{
+    return QPointF((r.left() + r.right()) / 2.0, (r.top() + r.bottom()) / 2.0);
+}
 
 // The smallest box holding all the points.
-inline QRect boxOf(const QList<QPoint> &points) {
+inline QRect boxOf(const QList<QPoint> &points)
+{
     QRect box;
     for (const QPoint &p : points)
         box |= QRect(p, QSize(1, 1));
     return box;
 }
 
-inline QString spanText(const QRect &r) {
+inline QString spanText(const QRect &r)
+{
     return QString("%1..%2, %3..%4").arg(r.left()).arg(r.right()).arg(r.top()).arg(r.bottom());
 }
 
 // A figure's canvas is white at its four corners.
-inline QString whiteCorners(const QImage &image) {
+inline QString whiteCorners(const QImage &image)
+{
     const int right = image.width() - 1, bottom = image.height() - 1;
     for (const QPoint &p : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
         if (!image.valid(p) || image.pixel(p) != white)
@@ -295,13 +325,15 @@ inline QString whiteCorners(const QImage &image) {
 }
 
 // Nothing but `background` lies outside `bounds`.
-inline QString drawnInside(const QImage &image, const QRect &bounds, QRgb background = white) {
+inline QString drawnInside(const QImage &image, const QRect &bounds, QRgb background = white)
+{
     const QRect drawn = extentOf(image, background);
     return bounds.contains(drawn) ? QString() : "drawn " + spanText(drawn);
 }
 
 // The pixels of colour c within three pixels of `core`, row by row.
-inline QList<QPoint> inkedNear(const QImage &image, const QRect &core, QRgb c) {
+inline QList<QPoint> inkedNear(const QImage &image, const QRect &core, QRgb c)
+{
     QList<QPoint> found;
     for (const QPoint &p : cells(core.adjusted(-3, -3, 3, 3)))
         if (image.valid(p) && image.pixel(p) == c)
@@ -312,7 +344,8 @@ inline QList<QPoint> inkedNear(const QImage &image, const QRect &core, QRgb c) {
 // A ringed marker of colour c on the point `centre`: within three pixels of it c
 // lies on `inked` and nowhere else, ringed as ringedMarker has it, and the ring's
 // box is `overall` in size and centred on the point.
-inline QString markerOn(const QImage &image, QPointF centre, const QList<QPoint> &inked, QRgb c, QSize overall) {
+inline QString markerOn(const QImage &image, QPointF centre, const QList<QPoint> &inked, QRgb c, QSize overall)
+{
     const QRect core = boxOf(inked);
     for (const QPoint &p : inkedNear(image, core, c))
         if (!inked.contains(p))
@@ -339,11 +372,13 @@ struct MarkedPoint {
 };
 
 // The point with a core of the given size centred on it.
-inline MarkedPoint markedAt(char name, QPointF centre, QSize core, const QRect &letter) {
+inline MarkedPoint markedAt(char name, QPointF centre, QSize core, const QRect &letter)
+{
     return {name, centre, boxAt(centre, core), letter};
 }
 
-inline const MarkedPoint &pointNamed(const QList<MarkedPoint> &points, char name) {
+inline const MarkedPoint &pointNamed(const QList<MarkedPoint> &points, char name)
+{
     for (const MarkedPoint &p : points)
         if (p.name == name)
             return p;
@@ -351,25 +386,29 @@ inline const MarkedPoint &pointNamed(const QList<MarkedPoint> &points, char name
 }
 
 // The segment between two points' centres: "DA" from D to A.
-inline QLineF edgeOf(const QList<MarkedPoint> &points, const char *ends) {
+inline QLineF edgeOf(const QList<MarkedPoint> &points, const char *ends)
+{
     return QLineF(pointNamed(points, ends[0]).centre, pointNamed(points, ends[1]).centre);
 }
 
-inline QList<QRect> markerBoxesOf(const QList<MarkedPoint> &points) {
+inline QList<QRect> markerBoxesOf(const QList<MarkedPoint> &points)
+{
     QList<QRect> boxes;
     for (const MarkedPoint &p : points)
         boxes << p.markerBox();
     return boxes;
 }
 
-inline QList<QRect> coresOf(const QList<MarkedPoint> &points) {
+inline QList<QRect> coresOf(const QList<MarkedPoint> &points)
+{
     QList<QRect> cores;
     for (const MarkedPoint &p : points)
         cores << p.core;
     return cores;
 }
 
-inline QList<QRect> lettersOf(const QList<MarkedPoint> &points) {
+inline QList<QRect> lettersOf(const QList<MarkedPoint> &points)
+{
     QList<QRect> boxes;
     for (const MarkedPoint &p : points)
         boxes << p.letter;
@@ -390,7 +429,8 @@ struct TetrahedronVertex {
 
 // D, A, B and C, moved by `offset`; A's red square has one pixel more, above its
 // right half.
-inline QList<TetrahedronVertex> tetrahedronVertices(QPoint offset = {}) {
+inline QList<TetrahedronVertex> tetrahedronVertices(QPoint offset = {})
+{
     QList<TetrahedronVertex> vertices = {
         {'D', {80.5, 26.5}, cells(area(80, 26, 81, 27)), QRect(89, 13, 11, 12)},
         {'A', {14.5, 142}, QList<QPoint>{QPoint(15, 141)} + cells(area(14, 142, 15, 143)), QRect(9, 150, 11, 12)},
@@ -406,7 +446,8 @@ inline QList<TetrahedronVertex> tetrahedronVertices(QPoint offset = {}) {
     return vertices;
 }
 
-inline TetrahedronVertex tetrahedronVertex(char name, QPoint offset = {}) {
+inline TetrahedronVertex tetrahedronVertex(char name, QPoint offset = {})
+{
     const QList<TetrahedronVertex> vertices = tetrahedronVertices(offset);
     for (const TetrahedronVertex &v : vertices)
         if (v.name == name)
@@ -416,7 +457,8 @@ inline TetrahedronVertex tetrahedronVertex(char name, QPoint offset = {}) {
 
 // A table with a row for each of the tetrahedron's vertices: its name in "vertex",
 // and in "offset" how far the tetrahedron is moved.
-inline void tetrahedronVertexRows(QPoint offset = {}) {
+inline void tetrahedronVertexRows(QPoint offset = {})
+{
     QTest::addColumn<char>("vertex");
     QTest::addColumn<QPoint>("offset");
     for (const TetrahedronVertex &v : tetrahedronVertices())
@@ -424,26 +466,30 @@ inline void tetrahedronVertexRows(QPoint offset = {}) {
 }
 
 // The tetrahedron's marker at a vertex: red in a near-black ring open at the corners.
-inline QString tetrahedronMarker(const QImage &image, char name, QPoint offset = {}) {
+inline QString tetrahedronMarker(const QImage &image, char name, QPoint offset = {})
+{
     const TetrahedronVertex v = tetrahedronVertex(name, offset);
     return markerOn(image, v.centre, v.inked, red, v.markerBox().size());
 }
 
 // The marker of the current row of tetrahedronVertexRows.
-inline QString tetrahedronMarkerOfRow(const QImage &image) {
+inline QString tetrahedronMarkerOfRow(const QImage &image)
+{
     QFETCH(char, vertex);
     QFETCH(QPoint, offset);
     return tetrahedronMarker(image, vertex, offset);
 }
 
-inline QList<QRect> tetrahedronMarkerBoxes() {
+inline QList<QRect> tetrahedronMarkerBoxes()
+{
     QList<QRect> boxes;
     for (const TetrahedronVertex &v : tetrahedronVertices())
         boxes << v.markerBox();
     return boxes;
 }
 
-inline QList<QRect> tetrahedronLetterBoxes() {
+inline QList<QRect> tetrahedronLetterBoxes()
+{
     QList<QRect> boxes;
     for (const TetrahedronVertex &v : tetrahedronVertices())
         boxes << v.letter;
@@ -453,7 +499,8 @@ inline QList<QRect> tetrahedronLetterBoxes() {
 // The ink of colour c within `margin` of `box` spans just the box: a letter filling
 // it. Pixels outside the box for which `ignore` holds (other marks) are passed over.
 inline QString inkSpans(const QImage &image, QRgb c, const QRect &box, int margin,
-                        const std::function<bool(QPoint)> &ignore = {}) {
+                        const std::function<bool(QPoint)> &ignore = {})
+{
     QRect ink;
     for (const QPoint &p : cells(box.adjusted(-margin, -margin, margin, margin) & image.rect()))
         if (image.pixel(p) == c && (box.contains(p) || !(ignore && ignore(p))))
@@ -463,7 +510,8 @@ inline QString inkSpans(const QImage &image, QRgb c, const QRect &box, int margi
 
 // Strokes of colour c in `box` are `width` pixels thick: a solid square of that
 // side fits in them somewhere, and no square of side width + 2 does.
-inline QString strokesOf(const QImage &image, QRgb c, const QRect &box, int width) {
+inline QString strokesOf(const QImage &image, QRgb c, const QRect &box, int width)
+{
     if (!solidSquare(image, c, box, width))
         return QString("no stroke %1 pixels thick").arg(width);
     if (solidSquare(image, c, box, width + 2))
@@ -472,14 +520,16 @@ inline QString strokesOf(const QImage &image, QRgb c, const QRect &box, int widt
 }
 
 // A bold letter filling its box: inkSpans, and strokes 3 pixels thick.
-inline QString boldLetter(const QImage &image, QRgb c, const QRect &box, int margin) {
+inline QString boldLetter(const QImage &image, QRgb c, const QRect &box, int margin)
+{
     const QString wrong = inkSpans(image, c, box, margin);
     return wrong.isEmpty() ? strokesOf(image, c, box, 3) : wrong;
 }
 
 // The ink leans forward: over the box's top `rows` rows it lies further right, on
 // average, than over its bottom `rows` rows.
-inline QString leansForward(const QImage &image, QRgb c, const QRect &box, int rows) {
+inline QString leansForward(const QImage &image, QRgb c, const QRect &box, int rows)
+{
     auto meanX = [&](int y0, int y1) {
         double sum = 0;
         int n = 0;
@@ -497,7 +547,8 @@ inline QString leansForward(const QImage &image, QRgb c, const QRect &box, int r
 
 // A bar along the row `bar`: c from end to end, and nothing of c in the two pixels
 // beyond either end.
-inline QString solidBar(const QImage &image, const QRect &bar, QRgb c) {
+inline QString solidBar(const QImage &image, const QRect &bar, QRgb c)
+{
     const QRect ink = boundsOf(image, c, bar.adjusted(-2, 0, 2, 0));
     if (ink != bar)
         return "ink spans " + spanText(ink);
@@ -508,7 +559,8 @@ inline QString solidBar(const QImage &image, const QRect &bar, QRgb c) {
 }
 
 // How many pixels of colour c run through p along `step` (0 when p is not c).
-inline int inkRun(const QImage &image, QPoint p, QPoint step, QRgb c = black) {
+inline int inkRun(const QImage &image, QPoint p, QPoint step, QRgb c = black)
+{
     if (image.pixel(p) != c)
         return 0;
     int n = 1;
@@ -520,14 +572,16 @@ inline int inkRun(const QImage &image, QPoint p, QPoint step, QRgb c = black) {
 }
 
 // A stroke through p, `least` to `most` pixels thick measured along `across`.
-inline QString strokeAcross(const QImage &image, QPoint p, QPoint across, int least, int most, QRgb c = black) {
+inline QString strokeAcross(const QImage &image, QPoint p, QPoint across, int least, int most, QRgb c = black)
+{
     const int n = inkRun(image, p, across, c);
     return n >= least && n <= most ? QString() : QString("%1 thick at %2").arg(n).arg(at(p));
 }
 
 // Column x is c from row y0 to y1 without a gap, but where `letter` (near-black)
 // lies over it: then the letter covers some of those rows, not all its height.
-inline QString unbrokenColumn(const QImage &image, int x, int y0, int y1, QRgb c, const QRect &letter = {}) {
+inline QString unbrokenColumn(const QImage &image, int x, int y0, int y1, QRgb c, const QRect &letter = {})
+{
     int covered = 0;
     for (int y = y0; y <= y1; ++y) {
         const QRgb got = image.pixel(x, y);
@@ -544,7 +598,8 @@ inline QString unbrokenColumn(const QImage &image, int x, int y0, int y1, QRgb c
 // Nothing of colour c in column x from row y0 to y1, but within `reach` rows of
 // where one of `crossing` passes the column.
 inline QString clearColumn(const QImage &image, int x, int y0, int y1, QRgb c, const QList<QLineF> &crossing = {},
-                           double reach = 1.5) {
+                           double reach = 1.5)
+{
     for (int y = y0; y <= y1; ++y) {
         const bool crossed = std::any_of(crossing.begin(), crossing.end(), [&](const QLineF &l) {
             return std::abs(y - (l.y1() + (x - l.x1()) * l.dy() / l.dx())) <= reach;
@@ -558,7 +613,8 @@ inline QString clearColumn(const QImage &image, int x, int y0, int y1, QRgb c, c
 // A nearly flat line from column x0 to x1 that keeps to row y up to column
 // `lastOnRow` and to row y + 1 after it: c on its row, white on the other; white
 // also in the row above while on row y, and in the row below both throughout.
-inline QString steppedRow(const QImage &image, int x0, int x1, int y, int lastOnRow, QRgb c) {
+inline QString steppedRow(const QImage &image, int x0, int x1, int y, int lastOnRow, QRgb c)
+{
     for (int x = x0; x <= x1; ++x) {
         const bool upper = x <= lastOnRow;
         if (image.pixel(x, y) != (upper ? c : white))
@@ -575,7 +631,8 @@ inline QString steppedRow(const QImage &image, int x0, int x1, int y, int lastOn
 
 // Whether column x is drawn in a dash pattern that runs from column `first` to
 // `last`, `on` columns drawn and then `off` left out.
-inline bool dashAt(int x, int first, int last, int on = 3, int off = 3) {
+inline bool dashAt(int x, int first, int last, int on = 3, int off = 3)
+{
     return x >= first && x <= last && (x - first) % (on + off) < on;
 }
 
@@ -583,7 +640,8 @@ inline bool dashAt(int x, int first, int last, int on = 3, int off = 3) {
 // on the line's pixel (on a tie between two rows, either); elsewhere nothing of c
 // within a row of it.
 inline QString dashedOnLine(const QImage &image, const QLineF &line, int x0, int x1, QRgb c,
-                            const std::function<bool(int)> &drawn) {
+                            const std::function<bool(int)> &drawn)
+{
     for (int x = x0; x <= x1; ++x) {
         const double fy = line.y1() + (x - line.x1()) * line.dy() / line.dx();
         const int y = int(std::lround(fy));
@@ -615,7 +673,8 @@ struct DashFacts {
 // column `crossed`, where an upright edge crosses it, the crossing hides the dash:
 // it counts as drawn when both neighbouring columns are.
 inline QString dashedEdge(const QImage &image, const QLineF &edge, const QList<QLineF> &others, int x0, int x1,
-                          int crossed, QRgb c, const DashFacts &dashes) {
+                          int crossed, QRgb c, const DashFacts &dashes)
+{
     QList<int> columns = columnsAlong(image, edge, c, 1.0, others, x0, x1);
     if (!(columns.contains(crossed - 1) && columns.contains(crossed + 1)))
         columns.removeAll(crossed);
@@ -652,7 +711,8 @@ struct CentredTetrahedron {
 // A solid edge of colour c from marker centre to marker centre without a gap,
 // within a pixel of the straight line; under the markers and the letter over DB
 // it may be hidden.
-inline QString solidEdge(const QImage &image, const CentredTetrahedron &t, const char *ends, QRgb c) {
+inline QString solidEdge(const QImage &image, const CentredTetrahedron &t, const char *ends, QRgb c)
+{
     const QLineF line = t.edge(ends);
     return followsSegment(image, line.p1(), line.p2(), c, 1.0, markerBoxesOf(t.points) << t.overDB);
 }
@@ -660,7 +720,8 @@ inline QString solidEdge(const QImage &image, const CentredTetrahedron &t, const
 // DB: its column of colour c from D's marker to B's, unbroken but where the letter
 // lies over it; beside it nothing of c but where AC crosses it or, near the ends,
 // other edges meet it.
-inline QString uprightDB(const QImage &image, const CentredTetrahedron &t, QRgb c) {
+inline QString uprightDB(const QImage &image, const CentredTetrahedron &t, QRgb c)
+{
     const int top = t.markerBox('D').bottom() + 1;
     const int bottom = t.markerBox('B').top() - 1;
     QString wrong = unbrokenColumn(image, t.dbColumn, top, bottom, c, t.overDB);
@@ -672,14 +733,16 @@ inline QString uprightDB(const QImage &image, const CentredTetrahedron &t, QRgb 
 
 // AC: the stated dashes of colour c between the markers of A and C; pixels nearer
 // another edge are that edge's, and DB, upright, shows only in its own column.
-inline QString dashedAC(const QImage &image, const CentredTetrahedron &t, QRgb c) {
+inline QString dashedAC(const QImage &image, const CentredTetrahedron &t, QRgb c)
+{
     const QList<QLineF> others = {t.edge("DA"), t.edge("DC"), t.edge("AB"), t.edge("BC")};
     return dashedEdge(image, t.edge("AC"), others, t.markerBox('A').right() + 1, t.markerBox('C').left() - 1,
                       t.dbColumn, c, t.acDashes);
 }
 
 // Colour c lies only within a pixel of the six edges.
-inline QString onlyOnEdges(const QImage &image, const CentredTetrahedron &t, QRgb c) {
+inline QString onlyOnEdges(const QImage &image, const CentredTetrahedron &t, QRgb c)
+{
     QList<QLineF> edges;
     for (const char *ends : {"DA", "DC", "AB", "BC", "DB", "AC"})
         edges << t.edge(ends);

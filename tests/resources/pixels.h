@@ -21,9 +21,18 @@ inline constexpr QRgb purple = 0xFF800080;       // #800080, the section of step
 inline constexpr QRgb transparent = 0x00000000;  // the program icon's unlisted pixels
 
 // Row y, x0 to x1.
-inline QRect span(int x0, int x1, int y) { return QRect(QPoint(x0, y), QPoint(x1, y)); }
+inline QRect span(int x0, int x1, int y)
+{
+    return QRect(QPoint(x0, y), QPoint(x1, y));
+}
 // Columns x0 to x1, rows y0 to y1.
-inline QRect area(int x0, int y0, int x1, int y1) { return QRect(QPoint(x0, y0), QPoint(x1, y1)); }
-inline QRect dot(int x, int y) { return QRect(x, y, 1, 1); }
+inline QRect area(int x0, int y0, int x1, int y1)
+{
+    return QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+inline QRect dot(int x, int y)
+{
+    return QRect(x, y, 1, 1);
+}
 
 }

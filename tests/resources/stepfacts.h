@@ -24,14 +24,16 @@
 namespace pixels {
 
 // Distance of p from the whole straight line through a and b.
-inline double distanceToLine(QPointF p, QPointF a, QPointF b) {
+inline double distanceToLine(QPointF p, QPointF a, QPointF b)
+{
     const QPointF d = b - a;
     const QPointF v = p - a;
     return std::abs(d.x() * v.y() - d.y() * v.x()) / std::hypot(d.x(), d.y());
 }
 
 // `point` lies on the whole straight line through a and b, within `within` pixels.
-inline QString onLine(QPointF point, QPointF a, QPointF b, double within = 2.0) {
+inline QString onLine(QPointF point, QPointF a, QPointF b, double within = 2.0)
+{
     const double d = distanceToLine(point, a, b);
     return d <= within ? QString() : QString("%1 off the line").arg(d);
 }
@@ -42,7 +44,8 @@ struct OnLine {
     QPointF point, a, b;
 };
 
-inline void incidenceRows(std::initializer_list<OnLine> rows) {
+inline void incidenceRows(std::initializer_list<OnLine> rows)
+{
     QTest::addColumn<QPointF>("point");
     QTest::addColumn<QPointF>("a");
     QTest::addColumn<QPointF>("b");
@@ -51,7 +54,8 @@ inline void incidenceRows(std::initializer_list<OnLine> rows) {
 }
 
 // The current row of incidenceRows: the point lies on its line, within 2 pixels.
-inline QString onLineOfRow() {
+inline QString onLineOfRow()
+{
     QFETCH(QPointF, point);
     QFETCH(QPointF, a);
     QFETCH(QPointF, b);
@@ -65,7 +69,8 @@ struct Course {
     int first() const { return int(std::lround(alongX() ? a.x() : a.y())); }
     int last() const { return int(std::lround(alongX() ? b.x() : b.y())); }
     // The exact point of the course at column (or row) s, also beyond the ends.
-    QPointF at(int s) const {
+    QPointF at(int s) const
+    {
         if (alongX())
             return QPointF(s, a.y() + (b.y() - a.y()) * (s - a.x()) / (b.x() - a.x()));
         return QPointF(a.x() + (b.x() - a.x()) * (s - a.y()) / (b.y() - a.y()), s);
@@ -74,13 +79,15 @@ struct Course {
 
 // The course of a line 2 pixels wide put down from pixel `from` to pixel `to`: the
 // pen is centred half a pixel right of and below the pixel it is put down on.
-inline Course penCourse(QPoint from, QPoint to) {
+inline Course penCourse(QPoint from, QPoint to)
+{
     const QPointF half(0.5, 0.5);
     return Course{QPointF(from) + half, QPointF(to) + half};
 }
 
 // A pixel of colour c within `reach` of the course at step s (across the course).
-inline bool hasNear(const QImage &image, const Course &course, int s, QRgb c, double reach) {
+inline bool hasNear(const QImage &image, const Course &course, int s, QRgb c, double reach)
+{
     const QPointF p = course.at(s);
     const double across = course.alongX() ? p.y() : p.x();
     for (int o = int(std::floor(across - reach)); o <= int(std::ceil(across + reach)); ++o) {
@@ -93,7 +100,8 @@ inline bool hasNear(const QImage &image, const Course &course, int s, QRgb c, do
 }
 
 // The pixel on the course at step s.
-inline QRgb onCourse(const QImage &image, const Course &course, int s) {
+inline QRgb onCourse(const QImage &image, const Course &course, int s)
+{
     const QPointF p = course.at(s);
     const QPoint q(int(std::lround(p.x())), int(std::lround(p.y())));
     return image.valid(q) ? image.pixel(q) : white;
@@ -103,7 +111,8 @@ inline QRgb onCourse(const QImage &image, const Course &course, int s) {
 // `reach` of the course, unless the pixel on the course has one of the colours
 // `over` (a marker or letter drawn over the line).
 inline QString drawnAlong(const QImage &image, const Course &course, int from, int to, QRgb c, double reach,
-                          const QSet<QRgb> &over = {}) {
+                          const QSet<QRgb> &over = {})
+{
     for (int s = std::min(from, to); s <= std::max(from, to); ++s) {
         if (hasNear(image, course, s, c, reach) || over.contains(onCourse(image, course, s)))
             continue;
@@ -114,7 +123,8 @@ inline QString drawnAlong(const QImage &image, const Course &course, int from, i
 }
 
 // No step from `from` to `to` has colour c within `reach` of the course.
-inline QString clearAlong(const QImage &image, const Course &course, int from, int to, QRgb c, double reach) {
+inline QString clearAlong(const QImage &image, const Course &course, int from, int to, QRgb c, double reach)
+{
     for (int s = std::min(from, to); s <= std::max(from, to); ++s) {
         if (!hasNear(image, course, s, c, reach))
             continue;
@@ -126,7 +136,8 @@ inline QString clearAlong(const QImage &image, const Course &course, int from, i
 
 // How many pixels of colour c run across the course at step s, through the pixel
 // nearest the course (0 when that pixel is not c).
-inline int runAcross(const QImage &image, const Course &course, int s, QRgb c) {
+inline int runAcross(const QImage &image, const Course &course, int s, QRgb c)
+{
     const QPointF p = course.at(s);
     const int centre = int(std::lround(course.alongX() ? p.y() : p.x()));
     auto pix = [&](int o) {
@@ -153,7 +164,8 @@ inline int runAcross(const QImage &image, const Course &course, int s, QRgb c) {
 // both ends c, c within `reach` at every step between (where the pixel on the
 // course is not one of the colours `over`), and none `beyond` steps past either end.
 inline QString endToEnd(const QImage &image, const Course &course, QPoint first, QPoint last, QRgb c, double reach,
-                        const QSet<QRgb> &over, int beyond) {
+                        const QSet<QRgb> &over, int beyond)
+{
     for (const QPoint &end : {first, last})
         if (!image.valid(end) || image.pixel(end) != c)
             return "no end pixel at " + at(end);
@@ -175,8 +187,8 @@ inline QString endToEnd(const QImage &image, const Course &course, QPoint first,
 // within 3 pixels of the course, or for whose point on the course `skip` holds, are
 // passed over.
 inline QString aboutTwoWide(const QImage &image, const Course &course, QRgb c, int from, int to, int stride,
-                            const QSet<QRgb> &over, int atLeast,
-                            const std::function<bool(QPointF)> &skip = {}) {
+                            const QSet<QRgb> &over, int atLeast, const std::function<bool(QPointF)> &skip = {})
+{
     const QPointF d = course.b - course.a;
     const double factor = (course.alongX() ? std::abs(d.x()) : std::abs(d.y())) / std::hypot(d.x(), d.y());
     int measured = 0;
@@ -202,7 +214,8 @@ inline QString aboutTwoWide(const QImage &image, const Course &course, QRgb c, i
 }
 
 // A named row a box, in the column `column`.
-inline void boxRows(const char *column, std::initializer_list<std::pair<const char *, QRect>> rows) {
+inline void boxRows(const char *column, std::initializer_list<std::pair<const char *, QRect>> rows)
+{
     QTest::addColumn<QRect>(column);
     for (const auto &[name, box] : rows)
         QTest::newRow(name) << box;
@@ -215,7 +228,8 @@ struct BoxedAt {
     QRgb centre = red;
 };
 
-inline void boxedMarkerRows(std::initializer_list<BoxedAt> rows) {
+inline void boxedMarkerRows(std::initializer_list<BoxedAt> rows)
+{
     QTest::addColumn<QPoint>("topLeft");
     QTest::addColumn<QRgb>("centre");
     for (const BoxedAt &r : rows)
@@ -223,7 +237,8 @@ inline void boxedMarkerRows(std::initializer_list<BoxedAt> rows) {
 }
 
 // The current row of boxedMarkerRows.
-inline QString boxedMarkerOfRow(const QImage &image) {
+inline QString boxedMarkerOfRow(const QImage &image)
+{
     QFETCH(QPoint, topLeft);
     QFETCH(QRgb, centre);
     return boxedMarker(image, topLeft, centre);
@@ -234,17 +249,19 @@ struct Changes {
     QList<QLineF> lines;
     QList<QRect> boxes;
     double reach = 3.0;
-    bool operator()(QPoint p) const {
+    bool operator()(QPoint p) const
+    {
         return std::any_of(lines.begin(), lines.end(),
-                           [&](const QLineF &l) { return distanceToSegment(QPointF(p), l.p1(), l.p2()) <= reach; }) ||
-               std::any_of(boxes.begin(), boxes.end(), [&](const QRect &r) { return r.contains(p); });
+                           [&](const QLineF &l) { return distanceToSegment(QPointF(p), l.p1(), l.p2()) <= reach; })
+               || std::any_of(boxes.begin(), boxes.end(), [&](const QRect &r) { return r.contains(p); });
     }
 };
 
 // `later` shows `earlier` unchanged at every pixel for which `changed` does not hold.
 // `earlier` is moved by `offset`; where it does not reach, `later` is white.
 inline QString sameOutside(const QImage &later, const QImage &earlier, QPoint offset,
-                           const std::function<bool(QPoint)> &changed) {
+                           const std::function<bool(QPoint)> &changed)
+{
     for (int y = 0; y < later.height(); ++y)
         for (int x = 0; x < later.width(); ++x) {
             const QPoint p(x, y);
@@ -262,7 +279,8 @@ inline QString sameOutside(const QImage &later, const QImage &earlier, QPoint of
 // unchanged in `later`, where `later` reaches and `changed` does not hold: what
 // was drawn over the lines stays over the lines that come.
 inline QString keptOver(const QImage &later, const QImage &earlier, QPoint offset, const QSet<QRgb> &kept,
-                        const std::function<bool(QPoint)> &changed = {}) {
+                        const std::function<bool(QPoint)> &changed = {})
+{
     for (int y = 0; y < earlier.height(); ++y)
         for (int x = 0; x < earlier.width(); ++x) {
             const QRgb c = earlier.pixel(x, y);
@@ -276,7 +294,8 @@ inline QString keptOver(const QImage &later, const QImage &earlier, QPoint offse
 }
 
 // A pixel lies within `reach` of the segment a-b.
-inline bool nearSegment(QPoint p, QPointF a, QPointF b, double reach) {
+inline bool nearSegment(QPoint p, QPointF a, QPointF b, double reach)
+{
     return distanceToSegment(QPointF(p), a, b) <= reach;
 }
 

@@ -1,5 +1,5 @@
-#include "resources/pictures.h"
 #include "pixels.h"
+#include "resources/pictures.h"
 
 #include <QTest>
 
@@ -12,13 +12,14 @@ class TestExitPicture : public QObject {
 
 private slots:
     // Every row follows the two 4-pixel bands, apart from the five corner pixels.
-    void wholeCross() {
+    void wholeCross()
+    {
         const QImage image = exitPicture();
         for (int y = 0; y < 90; ++y) {
             for (int x = 0; x < 90; ++x) {
                 bool inCross = (x >= y - 2 && x <= y + 1) || (x >= 89 - y && x <= 92 - y);
-                if (QPoint(x, y) == QPoint(0, 0) || QPoint(x, y) == QPoint(1, 0)
-                    || QPoint(x, y) == QPoint(0, 1) || QPoint(x, y) == QPoint(2, 1))
+                if (QPoint(x, y) == QPoint(0, 0) || QPoint(x, y) == QPoint(1, 0) || QPoint(x, y) == QPoint(0, 1)
+                    || QPoint(x, y) == QPoint(2, 1))
                     inCross = false;
                 if (QPoint(x, y) == QPoint(0, 3))
                     inCross = true;

@@ -12,7 +12,8 @@ class TestPictures : public QObject {
     Q_OBJECT
 
 private slots:
-    void pictures_data() {
+    void pictures_data()
+    {
         QTest::addColumn<PictureFn>("picture");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("transparent");
@@ -35,7 +36,8 @@ private slots:
 
     // The stated size; 24-bit colour (the icon with its mask); the same image on
     // every call, drawn once.
-    void pictures() {
+    void pictures()
+    {
         QFETCH(PictureFn, picture);
         QFETCH(QSize, size);
         QFETCH(bool, transparent);

@@ -1,5 +1,5 @@
-#include "resources/pictures.h"
 #include "pixels.h"
+#include "resources/pictures.h"
 
 #include <QRect>
 #include <QSet>
@@ -21,7 +21,8 @@ struct Part {
 };
 
 // Every pixel the icon lists, part by part.
-const QList<Part> &listedParts() {
+const QList<Part> &listedParts()
+{
     // clang-format off
     static const QList<Part> parts = {
         {"apex", black, {area(14, 4, 16, 5), span(13, 17, 6)}},
@@ -47,7 +48,8 @@ const QList<Part> &listedParts() {
 }
 
 // Rows of the edges whose pixels are not listed: there only the edge itself may be drawn.
-const QList<QRect> &edgeCorridors() {
+const QList<QRect> &edgeCorridors()
+{
     // clang-format off
     static const QList<QRect> rows = {
         area(3, 8, 14, 19),    // A to B
@@ -59,10 +61,14 @@ const QList<QRect> &edgeCorridors() {
     return rows;
 }
 
-QString at(int x, int y) { return QString("(%1, %2)").arg(x).arg(y); }
+QString at(int x, int y)
+{
+    return QString("(%1, %2)").arg(x).arg(y);
+}
 
 // The black run inside a row's corridor; an empty range when there is none or more than one.
-std::pair<int, int> runIn(const QImage &image, const QRect &row) {
+std::pair<int, int> runIn(const QImage &image, const QRect &row)
+{
     int first = -1;
     int last = -1;
     for (int x = row.left(); x <= row.right(); ++x) {
@@ -83,14 +89,16 @@ class TestProgramIcon : public QObject {
     Q_OBJECT
 
 private slots:
-    void listed_data() {
+    void listed_data()
+    {
         QTest::addColumn<QRgb>("colour");
         QTest::addColumn<QList<QRect>>("pixels");
         for (const Part &p : listedParts())
             QTest::newRow(p.name) << p.colour << p.pixels;
     }
 
-    void listed() {
+    void listed()
+    {
         QFETCH(QRgb, colour);
         QFETCH(QList<QRect>, pixels);
         const QImage image = programIconImage();
@@ -101,7 +109,8 @@ private slots:
     }
 
     // Outside the listed pixels and the unlisted rows of the edges, all is transparent.
-    void restTransparent() {
+    void restTransparent()
+    {
         const QImage image = programIconImage();
         QSet<QPoint> listed;
         for (const Part &p : listedParts())
@@ -124,11 +133,12 @@ private slots:
         }
     }
 
-    void edgeRows_data() {
-        QTest::addColumn<QList<QRect>>("known");     // rows the icon lists
-        QTest::addColumn<QList<QRect>>("corridors"); // rows to read from the image
-        QTest::addColumn<int>("direction");          // +1 runs right going down, -1 left
-        QTest::addColumn<int>("width");              // pixels per row, 0 if not fixed
+    void edgeRows_data()
+    {
+        QTest::addColumn<QList<QRect>>("known");      // rows the icon lists
+        QTest::addColumn<QList<QRect>>("corridors");  // rows to read from the image
+        QTest::addColumn<int>("direction");           // +1 runs right going down, -1 left
+        QTest::addColumn<int>("width");               // pixels per row, 0 if not fixed
         QList<QRect> rowsAB;
         QList<QRect> rowsAD;
         for (int y = 8; y <= 19; ++y) {
@@ -145,7 +155,8 @@ private slots:
 
     // The unlisted rows of an edge: one run each, joined to the rows above and below and
     // moving steadily one way.
-    void edgeRows() {
+    void edgeRows()
+    {
         QFETCH(QList<QRect>, known);
         QFETCH(QList<QRect>, corridors);
         QFETCH(int, direction);
@@ -172,16 +183,18 @@ private slots:
     }
 
     // The letter B touches the edge A to B in rows 17 to 19.
-    void letterBTouchesEdge() {
+    void letterBTouchesEdge()
+    {
         const QImage image = programIconImage();
         for (int y = 17; y <= 19; ++y) {
-            const bool touches = image.pixel(3, y - 1) == black || image.pixel(3, y) == black
-                                 || image.pixel(3, y + 1) == black;
+            const bool touches =
+                image.pixel(3, y - 1) == black || image.pixel(3, y) == black || image.pixel(3, y + 1) == black;
             QVERIFY2(touches, qPrintable(QString("row %1").arg(y)));
         }
     }
 
-    void icon() {
+    void icon()
+    {
         const QIcon icon = programIcon();
         QVERIFY(!icon.isNull());
         QVERIFY(icon.availableSizes().contains(QSize(32, 32)));

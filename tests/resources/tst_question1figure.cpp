@@ -1,5 +1,5 @@
-#include "resources/pictures.h"
 #include "figurefacts.h"
+#include "resources/pictures.h"
 
 #include <QTest>
 
@@ -32,12 +32,14 @@ private slots:
     // The drawing keeps to x 9 to 208, y 13 to 220; the rest is white.
     void extent() { VERIFY_FACT(drawnInside(question1Figure(), area(9, 13, 208, 220))); }
 
-    void colours() {
+    void colours()
+    {
         VERIFY_FACT(onlyColours(question1Figure(), {white, red, nearBlack, nearBlack08, nearBlack0C, navy, black}));
     }
 
     // Red only in the dots; black only in the three letters and the two specks.
-    void nothingElse() {
+    void nothingElse()
+    {
         const QImage image = question1Figure();
         VERIFY_FACT(onlyWithin(image, red, tetrahedronMarkerBoxes() << dotX << dotZ << dotY));
         VERIFY_FACT(onlyWithin(image, black, {letterX, letterZ, letterY, speckZ, speckY}));
@@ -49,13 +51,15 @@ private slots:
 
     void vertexDots() { VERIFY_FACT(tetrahedronMarkerOfRow(question1Figure())); }
 
-    void edgeABStart() {
+    void edgeABStart()
+    {
         const QImage image = question1Figure();
         QCOMPARE(image.pixel(17, 143), navy);
         QCOMPARE(image.pixel(17, 144), white);
     }
 
-    void pointDots_data() {
+    void pointDots_data()
+    {
         QTest::addColumn<QRect>("box");
         QTest::newRow("X, over the dotted AC") << dotX;
         QTest::newRow("Z, over AB") << dotZ;
@@ -63,12 +67,14 @@ private slots:
     }
 
     // 4 x 4 red without the corners, whole, although X's letter box reaches into it.
-    void pointDots() {
+    void pointDots()
+    {
         QFETCH(QRect, box);
         VERIFY_FACT(disc(question1Figure(), box, red));
     }
 
-    void pointLetters_data() {
+    void pointLetters_data()
+    {
         QTest::addColumn<QRect>("box");
         QTest::newRow("X, 14 x 22") << letterX;
         QTest::newRow("Z, 19 x 19") << letterZ;
@@ -77,13 +83,15 @@ private slots:
 
     // Each letter fills its box exactly, in strokes about 3 pixels thick: a 3 x 3
     // square of ink somewhere, no 5 x 5 blot.
-    void pointLetters() {
+    void pointLetters()
+    {
         QFETCH(QRect, box);
         const QImage image = question1Figure();
         VERIFY_FACT(boldLetter(image, black, box, 3));
     }
 
-    void specks_data() {
+    void specks_data()
+    {
         QTest::addColumn<QRect>("specks");
         QTest::addColumn<QRect>("dot");
         QTest::addColumn<int>("towardDot");
@@ -93,7 +101,8 @@ private slots:
 
     // A few black pixels spanning just the stated box, one of them beside a red
     // pixel of the dot's near side.
-    void specks() {
+    void specks()
+    {
         QFETCH(QRect, specks);
         QFETCH(QRect, dot);
         QFETCH(int, towardDot);

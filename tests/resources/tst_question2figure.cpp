@@ -1,5 +1,5 @@
-#include "resources/pictures.h"
 #include "figurefacts.h"
+#include "resources/pictures.h"
 
 #include <QLineF>
 #include <QTest>
@@ -15,7 +15,10 @@ const QRect dotM = area(52, 72, 55, 75);
 const QRect letterM = area(32, 64, 47, 83);
 
 // AC's dashes.
-bool dashColumn(int x) { return dashAt(x, 21, 185); }
+bool dashColumn(int x)
+{
+    return dashAt(x, 21, 185);
+}
 
 }
 
@@ -28,12 +31,14 @@ private slots:
     // The drawing keeps to x 9 to 208, y 13 to 220; the rest is white.
     void extent() { VERIFY_FACT(drawnInside(question2Figure(), area(9, 13, 208, 220))); }
 
-    void colours() {
+    void colours()
+    {
         VERIFY_FACT(onlyColours(question2Figure(), {white, red, nearBlack, nearBlack08, nearBlack0C, navy, black}));
     }
 
     // Red in the dots, black in the letter, near-black in the vertex dots and letters only.
-    void nothingElse() {
+    void nothingElse()
+    {
         const QImage image = question2Figure();
         VERIFY_FACT(onlyWithin(image, red, tetrahedronMarkerBoxes() << dotM));
         VERIFY_FACT(onlyWithin(image, black, {letterM}));
@@ -44,7 +49,8 @@ private slots:
     void pointDot() { VERIFY_FACT(disc(question2Figure(), dotM, red)); }
 
     // M fills its box, with strokes about 3 pixels thick.
-    void pointLetter() {
+    void pointLetter()
+    {
         const QImage image = question2Figure();
         VERIFY_FACT(boldLetter(image, black, letterM, 3));
     }
@@ -53,7 +59,8 @@ private slots:
 
     void vertexDots() { VERIFY_FACT(tetrahedronMarkerOfRow(question2Figure())); }
 
-    void solidEdges_data() {
+    void solidEdges_data()
+    {
         QTest::addColumn<QPoint>("first");
         QTest::addColumn<QPoint>("last");
         // AD up to and on from M, which covers its middle third.
@@ -64,7 +71,8 @@ private slots:
     }
 
     // Navy from end pixel to end pixel, within half a pixel of the straight line.
-    void solidEdges() {
+    void solidEdges()
+    {
         QFETCH(QPoint, first);
         QFETCH(QPoint, last);
         VERIFY_FACT(straightLine(question2Figure(), first, last, navy));
@@ -82,7 +90,8 @@ private slots:
 
     // AC: runs of three columns starting at x 21, 27, ..., 183 (28 of them) on the
     // line from (21, 144) to (185, 196); nothing near the line in the gaps.
-    void edgeAC() {
+    void edgeAC()
+    {
         VERIFY_FACT(dashedOnLine(question2Figure(), QLineF(17, 143, 185, 196), 21, 185, navy, dashColumn));
         QList<int> drawn;
         for (int x = 21; x <= 185; ++x)
@@ -94,7 +103,8 @@ private slots:
     void vertexLetters_data() { tetrahedronVertexRows(); }
 
     // Bold, each filling its box.
-    void vertexLetters() {
+    void vertexLetters()
+    {
         QFETCH(char, vertex);
         const QImage image = question2Figure();
         const QRect box = tetrahedronVertex(vertex).letter;

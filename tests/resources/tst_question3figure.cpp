@@ -1,5 +1,5 @@
-#include "resources/pictures.h"
 #include "figurefacts.h"
+#include "resources/pictures.h"
 
 #include <QTest>
 
@@ -28,12 +28,14 @@ private slots:
     // The drawing keeps to x 9 to 208, y 13 to 216; the rest is white.
     void extent() { VERIFY_FACT(drawnInside(question3Figure(), area(9, 13, 208, 216))); }
 
-    void colours() {
+    void colours()
+    {
         VERIFY_FACT(onlyColours(question3Figure(), {white, red, nearBlack, nearBlack08, nearBlack0C, navy, black}));
     }
 
     // Red only in the dots, black only in the three letters.
-    void nothingElse() {
+    void nothingElse()
+    {
         const QImage image = question3Figure();
         VERIFY_FACT(onlyWithin(image, red, tetrahedronMarkerBoxes() << dotX << dotZ << dotY));
         VERIFY_FACT(onlyWithin(image, black, {letterX, letterZ, letterY}));
@@ -44,13 +46,15 @@ private slots:
 
     void vertexDots() { VERIFY_FACT(tetrahedronMarkerOfRow(question3Figure())); }
 
-    void edgeABStart() {
+    void edgeABStart()
+    {
         const QImage image = question3Figure();
         QCOMPARE(image.pixel(17, 143), navy);
         QCOMPARE(image.pixel(17, 144), white);
     }
 
-    void pointDots_data() {
+    void pointDots_data()
+    {
         QTest::addColumn<QRect>("box");
         QTest::newRow("X, over DA") << dotX;
         QTest::newRow("Z, over DC") << dotZ;
@@ -58,19 +62,22 @@ private slots:
     }
 
     // 4 x 4 red without the corners, interrupting the edge.
-    void pointDots() {
+    void pointDots()
+    {
         QFETCH(QRect, box);
         VERIFY_FACT(disc(question3Figure(), box, red));
     }
 
     // DB, interrupted by Y, runs on below and above its dot.
-    void edgeThroughY() {
+    void edgeThroughY()
+    {
         const QImage image = question3Figure();
         QCOMPARE(image.pixel(81, 183), navy);
         QCOMPARE(image.pixel(81, 188), navy);
     }
 
-    void pointLetters_data() {
+    void pointLetters_data()
+    {
         QTest::addColumn<QRect>("box");
         QTest::newRow("X") << letterX;
         QTest::newRow("Z") << letterZ;
@@ -79,25 +86,29 @@ private slots:
 
     // Each letter fills its box exactly, with heavy strokes: a 3 x 3 square of ink
     // somewhere, no 5 x 5 blot.
-    void pointLetters() {
+    void pointLetters()
+    {
         QFETCH(QRect, box);
         const QImage image = question3Figure();
         VERIFY_FACT(boldLetter(image, black, box, 3));
     }
 
-    void bars_data() {
+    void bars_data()
+    {
         QTest::addColumn<QRect>("bar");
         QTest::newRow("Z, top") << span(104, 117, 31);
         QTest::newRow("Z, bottom") << span(105, 119, 45);
     }
 
     // The bars of Z: inked along their row from end to end, and no further.
-    void bars() {
+    void bars()
+    {
         QFETCH(QRect, bar);
         VERIFY_FACT(solidBar(question3Figure(), bar, black));
     }
 
-    void strokeWidth_data() {
+    void strokeWidth_data()
+    {
         QTest::addColumn<QPoint>("point");
         QTest::addColumn<QPoint>("across");
         QTest::newRow("X, falling stroke") << QPoint(44, 75) << QPoint(1, 0);
@@ -108,7 +119,8 @@ private slots:
     }
 
     // Strokes 3 to 4 pixels wide.
-    void strokeWidth() {
+    void strokeWidth()
+    {
         QFETCH(QPoint, point);
         QFETCH(QPoint, across);
         VERIFY_FACT(strokeAcross(question3Figure(), point, across, 3, 4));

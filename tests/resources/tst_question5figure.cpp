@@ -1,5 +1,5 @@
-#include "resources/pictures.h"
 #include "figurefacts.h"
+#include "resources/pictures.h"
 
 #include <QLine>
 #include <QLineF>
@@ -16,8 +16,14 @@ using namespace pixels;
 
 namespace {
 
-QPointF centre(char vertex) { return tetrahedronVertex(vertex).centre; }
-QRect markerBox(char vertex) { return tetrahedronVertex(vertex).markerBox(); }
+QPointF centre(char vertex)
+{
+    return tetrahedronVertex(vertex).centre;
+}
+QRect markerBox(char vertex)
+{
+    return tetrahedronVertex(vertex).markerBox();
+}
 
 // The dots of X, Z and Y, and their letters.
 const QRect dotX = boxAt({55.5, 118.5}, {4, 4});
@@ -28,11 +34,12 @@ const QRect letterZ(89, 114, 16, 17);
 const QRect letterY(169, 127, 18, 28);
 
 // What the task figure has besides its tetrahedron: the points N, K, M and their letters.
-const QList<QRect> taskPoints = {QRect(51, 113, 4, 4),  QRect(97, 90, 4, 4),   QRect(105, 184, 4, 4),
+const QList<QRect> taskPoints = {QRect(51, 113, 4, 4),   QRect(97, 90, 4, 4),   QRect(105, 184, 4, 4),
                                  QRect(58, 102, 10, 20), QRect(97, 98, 11, 19), QRect(115, 178, 14, 17)};
 
 // The pixels of the straight line from a to b, one per step of the longer axis.
-QList<QPoint> alongLine(QPoint a, QPoint b) {
+QList<QPoint> alongLine(QPoint a, QPoint b)
+{
     const QPoint d = b - a;
     const int steps = std::max(std::abs(d.x()), std::abs(d.y()));
     QList<QPoint> out;
@@ -50,26 +57,30 @@ class TestQuestion5Figure : public QObject {
 private slots:
     void canvas() { VERIFY_FACT(whiteCorners(question5Figure())); }
 
-    void drawnWithin_data() {
+    void drawnWithin_data()
+    {
         QTest::addColumn<QRect>("bounds");
         QTest::newRow("stated extent") << area(9, 13, 208, 216);
         QTest::newRow("part the picture box shows") << area(0, 0, 220, 228);
     }
 
     // Nothing drawn lies outside; the rest of the wide canvas is white.
-    void drawnWithin() {
+    void drawnWithin()
+    {
         QFETCH(QRect, bounds);
         VERIFY_FACT(drawnInside(question5Figure(), bounds));
     }
 
-    void colours() {
+    void colours()
+    {
         VERIFY_FACT(onlyColours(question5Figure(), {white, navy, red, nearBlack, black, nearBlack08, nearBlack0C}));
     }
 
     // Pixel for pixel the task figure's tetrahedron: the two agree everywhere but
     // at the points and letters that either has of its own, and where the task
     // figure has its points this one shows only the tetrahedron.
-    void tetrahedronOfTheTaskFigure() {
+    void tetrahedronOfTheTaskFigure()
+    {
         const QImage image = question5Figure();
         const QImage task = taskFigure();
         const QList<QRect> own = {dotX, dotZ, dotY, letterX, letterZ, letterY};
@@ -89,7 +100,8 @@ private slots:
     // the vertex.
     void vertexMarkers() { VERIFY_FACT(tetrahedronMarkerOfRow(question5Figure())); }
 
-    void pointDots_data() {
+    void pointDots_data()
+    {
         QTest::addColumn<QRect>("box");
         QTest::newRow("X") << dotX;
         QTest::newRow("Z") << dotZ;
@@ -97,7 +109,8 @@ private slots:
     }
 
     // Red without corners, no ring.
-    void pointDots() {
+    void pointDots()
+    {
         QFETCH(QRect, box);
         const QImage image = question5Figure();
         VERIFY_FACT(disc(image, box, red));
@@ -106,12 +119,14 @@ private slots:
 
     // Y lies on DC: the edge runs unbroken from D's marker into Y's dot, and on from
     // the row below the dot to C's marker.
-    void pointYOnDC() {
+    void pointYOnDC()
+    {
         VERIFY_FACT(followsSegment(question5Figure(), centre('D'), centre('C'), navy, 1.0,
                                    {markerBox('D'), markerBox('C'), dotY}));
     }
 
-    void letters_data() {
+    void letters_data()
+    {
         QTest::addColumn<QRgb>("colour");
         QTest::addColumn<QRect>("box");
         for (const TetrahedronVertex &v : tetrahedronVertices())
@@ -122,14 +137,16 @@ private slots:
     }
 
     // Each letter fills its box; bold, with no blot.
-    void letters() {
+    void letters()
+    {
         QFETCH(QRgb, colour);
         QFETCH(QRect, box);
         const QImage image = question5Figure();
         VERIFY_FACT(boldLetter(image, colour, box, 4));
     }
 
-    void handLetters_data() {
+    void handLetters_data()
+    {
         QTest::addColumn<QRect>("box");
         QTest::addColumn<QList<QLine>>("strokes");
         QTest::newRow("X") << letterX << QList<QLine>{QLine(43, 116, 48, 136), QLine(52, 117, 38, 134)};
@@ -143,7 +160,8 @@ private slots:
 
     // Black and white only (not anti-aliased); ink all along each stroke, 3 to 4
     // pixels thick across it away from the other strokes.
-    void handLetters() {
+    void handLetters()
+    {
         QFETCH(QRect, box);
         QFETCH(QList<QLine>, strokes);
         const QImage image = question5Figure();
@@ -171,7 +189,8 @@ private slots:
     }
 
     // DB is the column x 81, unbroken from D's marker to B's, also where AC crosses it.
-    void edgeDB() {
+    void edgeDB()
+    {
         const QImage image = question5Figure();
         const int top = markerBox('D').bottom() + 1;
         const int bottom = markerBox('B').top() - 1;
@@ -181,7 +200,8 @@ private slots:
 
     // AC is dashed, 3 columns drawn and 3 left out, 28 dashes from x 21-23 to
     // x 183-185, between A's marker and C's.
-    void edgeAC() {
+    void edgeAC()
+    {
         // Pixels nearer another edge are that edge's; DB, upright, shows only in its own column.
         const QList<QLineF> others = {QLineF(centre('D'), centre('A')), QLineF(centre('D'), centre('C')),
                                       QLineF(centre('A'), centre('B')), QLineF(centre('B'), centre('C'))};
@@ -191,7 +211,8 @@ private slots:
     }
 
     // Red only in the markers and dots, black only in the letters X, Z and Y.
-    void nothingElse() {
+    void nothingElse()
+    {
         const QImage image = question5Figure();
         VERIFY_FACT(onlyWithin(image, red, tetrahedronMarkerBoxes() << dotX << dotZ << dotY));
         VERIFY_FACT(onlyWithin(image, black, {letterX, letterZ, letterY}));

@@ -1,8 +1,8 @@
 // The figures of questions 6 and 7 of Test 1: the tetrahedron ABCD of question 5,
 // smaller and drawn from marker centre to marker centre, with the points M and N.
 // One table states both; each check runs over the two.
-#include "resources/pictures.h"
 #include "figurefacts.h"
+#include "resources/pictures.h"
 
 #include <QTest>
 
@@ -24,7 +24,8 @@ struct Shape {
     QSize ring;
 };
 
-Shape shapeOf(Core core) {
+Shape shapeOf(Core core)
+{
     switch (core) {
     case Bar:
         return {QSize(2, 1), QSize(4, 3)};
@@ -43,7 +44,8 @@ struct Point {
     MarkedPoint marked;
 };
 
-Point point(char name, QPointF centre, Core core, const QRect &letter) {
+Point point(char name, QPointF centre, Core core, const QRect &letter)
+{
     return {core, markedAt(name, centre, shapeOf(core).red, letter)};
 }
 
@@ -57,19 +59,22 @@ struct SmallFigure {
     char overDB;   // the point whose letter lies over DB
     DashFacts acDashes;
 
-    QList<MarkedPoint> marked() const {
+    QList<MarkedPoint> marked() const
+    {
         QList<MarkedPoint> out;
         for (const Point &p : points)
             out << p.marked;
         return out;
     }
-    CentredTetrahedron tetrahedron() const {
+    CentredTetrahedron tetrahedron() const
+    {
         const QList<MarkedPoint> m = marked();
         return {m, dbColumn, pointNamed(m, overDB).letter, acDashes};
     }
 };
 
-const QList<SmallFigure> &figures() {
+const QList<SmallFigure> &figures()
+{
     // clang-format off
     static const QList<SmallFigure> list = {
         // Four fifths of question 5's size. M lies on DA, N in the face ABD, N's
@@ -113,14 +118,16 @@ const QList<SmallFigure> &figures() {
 }
 
 // A row for each figure, in the column "figure".
-void figureRows() {
+void figureRows()
+{
     QTest::addColumn<int>("figure");
     for (int f = 0; f < figures().size(); ++f)
         QTest::newRow(figures()[f].name) << f;
 }
 
 // A row for each marked point of each figure, in the columns "figure" and "point".
-void pointRows() {
+void pointRows()
+{
     QTest::addColumn<int>("figure");
     QTest::addColumn<int>("point");
     for (int f = 0; f < figures().size(); ++f)
@@ -129,13 +136,15 @@ void pointRows() {
 }
 
 // The figure of the current row.
-const SmallFigure &figureOfRow() {
+const SmallFigure &figureOfRow()
+{
     QFETCH(int, figure);
     return figures()[figure];
 }
 
 // The marked point of the current row of pointRows.
-const Point &pointOfRow() {
+const Point &pointOfRow()
+{
     QFETCH(int, point);
     return figureOfRow().points[point];
 }
@@ -150,7 +159,8 @@ private slots:
 
     void canvas() { VERIFY_FACT(whiteCorners(figureOfRow().picture())); }
 
-    void drawnWithin_data() {
+    void drawnWithin_data()
+    {
         QTest::addColumn<int>("figure");
         QTest::addColumn<QRect>("bounds");
         for (int f = 0; f < figures().size(); ++f) {
@@ -161,14 +171,16 @@ private slots:
     }
 
     // Nothing drawn lies outside; the rest is white.
-    void drawnWithin() {
+    void drawnWithin()
+    {
         QFETCH(QRect, bounds);
         VERIFY_FACT(drawnInside(figureOfRow().picture(), bounds));
     }
 
     void colours_data() { figureRows(); }
 
-    void colours() {
+    void colours()
+    {
         VERIFY_FACT(onlyColours(figureOfRow().picture(), {white, navy, red, nearBlack, nearBlack08, nearBlack0C}));
     }
 
@@ -176,7 +188,8 @@ private slots:
 
     // The red centred on the point, a near-black ring on its sides (open at the
     // corners, a diamond round a plus), and nothing else of either colour about it.
-    void markers() {
+    void markers()
+    {
         const Point &p = pointOfRow();
         const QImage image = figureOfRow().picture();
         const QRect box = p.marked.core;
@@ -205,14 +218,16 @@ private slots:
 
     // Each letter fills its box, is bold (a 3 x 3 square of ink, no 5 x 5 blot)
     // and leans forward.
-    void letters() {
+    void letters()
+    {
         const QRect box = pointOfRow().marked.letter;
         const QImage image = figureOfRow().picture();
         VERIFY_FACT(boldLetter(image, nearBlack, box, 3));
         VERIFY_FACT(leansForward(image, nearBlack, box, 3));
     }
 
-    void solidEdges_data() {
+    void solidEdges_data()
+    {
         QTest::addColumn<int>("figure");
         QTest::addColumn<QByteArray>("ends");
         for (int f = 0; f < figures().size(); ++f)
@@ -223,7 +238,8 @@ private slots:
     // Each solid edge runs from marker centre to marker centre without a gap, within
     // a pixel of the straight line; under the markers (question 6's DA passes under
     // M) and the letter over DB it may be hidden.
-    void solidEdges() {
+    void solidEdges()
+    {
         QFETCH(QByteArray, ends);
         const SmallFigure &figure = figureOfRow();
         VERIFY_FACT(solidEdge(figure.picture(), figure.tetrahedron(), ends.constData(), navy));
@@ -233,7 +249,8 @@ private slots:
 
     // DB is the stated column from D's marker to B's, unbroken but where the letter
     // lies over it; beside it no navy but where other edges meet or cross it.
-    void edgeDB() {
+    void edgeDB()
+    {
         const SmallFigure &figure = figureOfRow();
         VERIFY_FACT(uprightDB(figure.picture(), figure.tetrahedron(), navy));
     }
@@ -242,7 +259,8 @@ private slots:
 
     // AC is dashed, 3 columns drawn and 3 left out: the stated dashes, between the
     // markers of A and C.
-    void edgeAC() {
+    void edgeAC()
+    {
         const SmallFigure &figure = figureOfRow();
         VERIFY_FACT(dashedAC(figure.picture(), figure.tetrahedron(), navy));
     }
@@ -251,7 +269,8 @@ private slots:
 
     // Red only in the markers' cores, near-black only in the markers and letters,
     // navy only along the six edges.
-    void nothingElse() {
+    void nothingElse()
+    {
         const SmallFigure &figure = figureOfRow();
         const QImage image = figure.picture();
         const QList<MarkedPoint> points = figure.marked();

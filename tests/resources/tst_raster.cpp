@@ -1,5 +1,5 @@
-#include "resources/raster.h"
 #include "pixels.h"
+#include "resources/raster.h"
 
 #include <QTest>
 
@@ -12,7 +12,8 @@ using namespace pixels;
 
 namespace {
 
-int countPixels(const QImage &image, QRgb c) {
+int countPixels(const QImage &image, QRgb c)
+{
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -26,7 +27,8 @@ class TestRaster : public QObject {
     Q_OBJECT
 
 private slots:
-    void canvases() {
+    void canvases()
+    {
         const Raster opaque(7, 5, silver);
         QCOMPARE(opaque.image().size(), QSize(7, 5));
         QCOMPARE(opaque.image().format(), QImage::Format_RGB32);
@@ -38,7 +40,8 @@ private slots:
         QCOMPARE(countPixels(clear.image(), transparent), 24);
     }
 
-    void line_data() {
+    void line_data()
+    {
         QTest::addColumn<QPoint>("a");
         QTest::addColumn<QPoint>("b");
         QTest::newRow("single pixel") << QPoint(3, 3) << QPoint(3, 3);
@@ -54,7 +57,8 @@ private slots:
 
     // Both ends drawn, one pixel per step along the longer axis, each within half a pixel
     // of the exact line.
-    void line() {
+    void line()
+    {
         QFETCH(QPoint, a);
         QFETCH(QPoint, b);
         const int dx = b.x() - a.x();
@@ -88,7 +92,8 @@ private slots:
             QCOMPARE(r.image().pixel(p), navy);
     }
 
-    void clipping() {
+    void clipping()
+    {
         Raster r(8, 8, white);
         r.pixel(-1, 0, red);
         r.pixel(0, 8, red);
@@ -108,7 +113,8 @@ private slots:
         QCOMPARE(countPixels(s.image(), red), 4);
     }
 
-    void rangesIncludeBothEnds() {
+    void rangesIncludeBothEnds()
+    {
         Raster r(10, 10, white);
         r.hline(6, 2, 1, black);
         QCOMPARE(countPixels(r.image(), black), 5);

@@ -18,7 +18,8 @@ const QRect discN(51, 113, 4, 4), discK(97, 90, 4, 4), discM(105, 184, 4, 4);
 // The grey sides of the triangle DN1K1.
 const QList<QLineF> greySides = {QLineF(80, 29, 35, 159), QLineF(82, 30, 130, 198), QLineF(35, 159, 130, 197)};
 
-bool nearGreySide(QPointF p, double reach) {
+bool nearGreySide(QPointF p, double reach)
+{
     return std::any_of(greySides.begin(), greySides.end(),
                        [&](const QLineF &l) { return distanceToSegment(p, l.p1(), l.p2()) <= reach; });
 }
@@ -47,7 +48,8 @@ private slots:
     void pointDiscs_data() { boxRows("box", {{"N", discN}, {"K", discK}, {"M", discM}}); }
 
     // Red over the grey lines and hatching, no rim.
-    void pointDiscs() {
+    void pointDiscs()
+    {
         QFETCH(QRect, box);
         const QImage image = step2Figure();
         VERIFY_FACT(disc(image, box, red));
@@ -58,14 +60,16 @@ private slots:
 
     // N1 and K1 are where the grey lines meet the edges (greySides ends there): no
     // marker there.
-    void noMarkerAtN1AndK1() {
+    void noMarkerAtN1AndK1()
+    {
         const QImage image = step2Figure();
         for (const QPoint &p : {N1, K1})
             QCOMPARE(boundsOf(image, red, QRect(p - QPoint(4, 4), QSize(9, 9))), QRect());
     }
 
     // The stated points lie where the figure says, within 2 pixels.
-    void incidence_data() {
+    void incidence_data()
+    {
         incidenceRows({
             {"N1 on AB", QPointF(N1), A, B},
             {"K1 on BC", QPointF(K1), B, C},
@@ -79,7 +83,8 @@ private slots:
 
     void incidence() { VERIFY_FACT(onLineOfRow()); }
 
-    void greySides_data() {
+    void greySides_data()
+    {
         QTest::addColumn<QPoint>("first");
         QTest::addColumn<QPoint>("last");
         QTest::addColumn<int>("clearStep");  // a step with nothing else near the line
@@ -90,7 +95,8 @@ private slots:
 
     // Light grey, one pixel wide, straight from end pixel to end pixel (under the
     // markers and letters), and no further.
-    void greySides() {
+    void greySides()
+    {
         QFETCH(QPoint, first);
         QFETCH(QPoint, last);
         QFETCH(int, clearStep);
@@ -103,7 +109,8 @@ private slots:
     // The grey lines are drawn over the navy where they cross it: at N1 on AB, at K1
     // on BC (both grey, greySides) and where N1K1 crosses BD. BD is unbroken by the
     // hatching.
-    void greyOverNavy() {
+    void greyOverNavy()
+    {
         const QImage image = step2Figure();
         // AB and BC go on right beside N1 and K1.
         const Course ab{QPointF(17, 144), QPointF(79, 195)};
@@ -122,7 +129,8 @@ private slots:
         }
     }
 
-    void hatching_data() {
+    void hatching_data()
+    {
         QTest::addColumn<QPoint>("left");
         QTest::addColumn<QPoint>("right");
         QTest::addColumn<int>("crossesBDAt");  // about; 0: right of BD only
@@ -144,7 +152,8 @@ private slots:
     // Each stroke: light grey from its left end to its right end, rising to the right,
     // with its stated breaks; a stroke across BD stops at x 76-80 and goes on from
     // x 82-84, leaving BD navy (greyOverNavy).
-    void hatching() {
+    void hatching()
+    {
         QFETCH(QPoint, left);
         QFETCH(QPoint, right);
         QFETCH(int, crossesBDAt);
@@ -188,7 +197,8 @@ private slots:
         }
     }
 
-    void pointLetters_data() {
+    void pointLetters_data()
+    {
         QTest::addColumn<QRect>("capital");
         QTest::addColumn<QRect>("one");
         QTest::addColumn<QRect>("bar");
@@ -198,7 +208,8 @@ private slots:
 
     // The capital with heavy strokes in its box; the 1 a stroke two pixels wide, joined
     // to the capital by a bar two pixels high.
-    void pointLetters() {
+    void pointLetters()
+    {
         QFETCH(QRect, capital);
         QFETCH(QRect, one);
         QFETCH(QRect, bar);
@@ -221,7 +232,8 @@ private slots:
 
     // It is the task figure with the grey lines, the hatching and N1 and K1 added.
     // The hatching leaves the navy alone; the grey sides cover it only where they cross it.
-    void taskFigureUnderneath() {
+    void taskFigureUnderneath()
+    {
         const QImage image = step2Figure();
         const QImage task = taskFigure();
         const QRect letters = area(31, 167, 44, 185) | area(136, 200, 150, 221);
@@ -238,7 +250,8 @@ private slots:
             }
     }
 
-    void onlyTheStatedColours() {
+    void onlyTheStatedColours()
+    {
         VERIFY_FACT(onlyColours(step2Figure(), {white, red, nearBlack, black, navy, silver}));
     }
 };

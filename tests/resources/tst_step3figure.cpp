@@ -27,7 +27,8 @@ const QRect qBox = area(92, 111, 108, 129);
 
 const QSet<QRgb> overLines = {red, nearBlack, black};
 
-QList<QRect> boxedRects() {
+QList<QRect> boxedRects()
+{
     QList<QRect> out;
     for (const QPoint &t : boxedTopLefts)
         out << QRect(t, QSize(4, 4));
@@ -45,7 +46,8 @@ class TestStep3Figure : public QObject {
     Q_OBJECT
 
 private slots:
-    void canvas() {
+    void canvas()
+    {
         // Right of x 328 and below y 227 the canvas stays white.
         VERIFY_FACT(whiteCorners(step3Figure()));
         VERIFY_FACT(drawnInside(step3Figure(), area(0, 0, 328, 227)));
@@ -53,12 +55,11 @@ private slots:
 
     // The base drawing is the figure of step 2 moved by (107, -5): everything but the
     // additions of step 3 is as it was there.
-    void baseDrawing() {
-        VERIFY_FACT(sameOutside(step3Figure(), step2Figure(), offset, added));
-    }
+    void baseDrawing() { VERIFY_FACT(sameOutside(step3Figure(), step2Figure(), offset, added)); }
 
     // The letters of the base drawing lie over the new lines.
-    void lettersOverLines() {
+    void lettersOverLines()
+    {
         VERIFY_FACT(keptOver(step3Figure(), step2Figure(), offset, {black, nearBlack}, inBoxed));
     }
 
@@ -66,7 +67,8 @@ private slots:
 
     void vertexDots() { VERIFY_FACT(tetrahedronMarkerOfRow(step3Figure())); }
 
-    void letters_data() {
+    void letters_data()
+    {
         QTest::addColumn<QRgb>("colour");
         QTest::addColumn<QRect>("box");
         QTest::newRow("D") << nearBlack << area(196, 8, 206, 19);
@@ -81,14 +83,16 @@ private slots:
         QTest::newRow("Q") << black << qBox;
     }
 
-    void letters() {
+    void letters()
+    {
         QFETCH(QRgb, colour);
         QFETCH(QRect, box);
         VERIFY_FACT(inkSpans(step3Figure(), colour, box, 3));
     }
 
     // Q: heavy, about 19 pixels high, above its marker.
-    void letterQ() {
+    void letterQ()
+    {
         const QImage image = step3Figure();
         QVERIFY(qBox.height() >= 18 && qBox.height() <= 20);
         QVERIFY(qBox.bottom() < boxedTopLefts[3].y());
@@ -104,7 +108,8 @@ private slots:
         }
     }
 
-    void boxedMarkers_data() {
+    void boxedMarkers_data()
+    {
         boxedMarkerRows({
             {"N", boxedTopLefts[0]},
             {"K", boxedTopLefts[1]},
@@ -116,7 +121,8 @@ private slots:
     // N, K and M are boxed instead of discs, like Q; drawn over the lines.
     void boxedMarkers() { VERIFY_FACT(boxedMarkerOfRow(step3Figure())); }
 
-    void incidence_data() {
+    void incidence_data()
+    {
         incidenceRows({
             {"Q on NK", Q, N, K},
             {"Q on N1K1", Q, N1, K1},
@@ -131,7 +137,8 @@ private slots:
     // The stated points lie on their lines, within 2 pixels.
     void incidence() { VERIFY_FACT(onLineOfRow()); }
 
-    void greyLines_data() {
+    void greyLines_data()
+    {
         QTest::addColumn<QPoint>("first");
         QTest::addColumn<QPoint>("last");
         QTest::addColumn<QPoint>("otherFirst");
@@ -142,7 +149,8 @@ private slots:
 
     // Grey, about 2 pixels wide, from end pixel to end pixel under the markers and
     // letters, and no further.
-    void greyLines() {
+    void greyLines()
+    {
         QFETCH(QPoint, first);
         QFETCH(QPoint, last);
         QFETCH(QPoint, otherFirst);
@@ -158,14 +166,16 @@ private slots:
     }
 
     // N1K1 extended covers the side N1-K1 of the grey triangle.
-    void n1k1OverTheSide() {
+    void n1k1OverTheSide()
+    {
         const QImage image = step3Figure();
         const Course side{N1, K1};
         VERIFY_FACT(clearAlong(image, side, int(N1.x()), int(K1.x()), silver, 0.5));
     }
 
     // BD, x 188, stays navy through the hatching; only the grey lines cross it.
-    void edgeBD() {
+    void edgeBD()
+    {
         const QImage image = step3Figure();
         for (int y = 24; y <= 189; ++y) {
             const QRgb c = image.pixel(188, y);
@@ -176,7 +186,8 @@ private slots:
         }
     }
 
-    void onlyTheStatedColours() {
+    void onlyTheStatedColours()
+    {
         VERIFY_FACT(onlyColours(step3Figure(), {white, red, nearBlack, black, navy, silver, grey}));
     }
 };

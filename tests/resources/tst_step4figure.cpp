@@ -31,15 +31,14 @@ class TestStep4Figure : public QObject {
     Q_OBJECT
 
 private slots:
-    void canvas() {
+    void canvas()
+    {
         VERIFY_FACT(whiteCorners(step4Figure()));
         VERIFY_FACT(drawnInside(step4Figure(), area(0, 0, 328, 227)));
     }
 
     // The figure of step 3 with the additions of step 4 and nothing else changed.
-    void stepThreeUnderneath() {
-        VERIFY_FACT(sameOutside(step4Figure(), step3Figure(), QPoint(), added));
-    }
+    void stepThreeUnderneath() { VERIFY_FACT(sameOutside(step4Figure(), step3Figure(), QPoint(), added)); }
 
     // The markers and letters of step 3 lie over QM (it passes M's marker and letter and
     // the letter A).
@@ -50,7 +49,8 @@ private slots:
     void vertexDots() { VERIFY_FACT(tetrahedronMarkerOfRow(step4Figure())); }
 
     // Dashed from Q to L in the stated columns, solid from L to M1, under the markers.
-    void lineQM() {
+    void lineQM()
+    {
         const QImage image = step4Figure();
         QCOMPARE(image.pixel(qmFrom), purple);
         QCOMPARE(image.pixel(qmTo), purple);
@@ -64,20 +64,23 @@ private slots:
     }
 
     // About 2 pixels wide.
-    void widthOfQM() {
+    void widthOfQM()
+    {
         QVERIFY(qm.alongX());
         VERIFY_FACT(aboutTwoWide(step4Figure(), qm, purple, 140, 240, 4, overLines, 15));
     }
 
     void discs_data() { boxRows("box", {{"L", discL}, {"M1", discM1}}); }
 
-    void discs() {
+    void discs()
+    {
         QFETCH(QRect, box);
         VERIFY_FACT(disc(step4Figure(), box, red));
     }
 
     // The boxed markers of step 3 stay.
-    void boxedMarkers_data() {
+    void boxedMarkers_data()
+    {
         boxedMarkerRows({
             {"N", QPoint(158, 108)},
             {"K", QPoint(204, 85)},
@@ -89,27 +92,25 @@ private slots:
     void boxedMarkers() { VERIFY_FACT(boxedMarkerOfRow(step4Figure())); }
 
     // L: heavy, 18 pixels high, a stem at the left and a foot along the bottom.
-    void letterL() {
+    void letterL()
+    {
         const QImage image = step4Figure();
         VERIFY_FACT(boldLetter(image, black, lBox, 4));
         QCOMPARE(lBox.height(), 18);
-        const QRect upperRight(QPoint(lBox.center().x(), lBox.top()),
-                               QPoint(lBox.right(), lBox.bottom() - 4));
+        const QRect upperRight(QPoint(lBox.center().x(), lBox.top()), QPoint(lBox.right(), lBox.bottom() - 4));
         QCOMPARE(boundsOf(image, black, upperRight), QRect());
-        QVERIFY(solidSquare(image, black, area(lBox.right() - 4, lBox.bottom() - 3, lBox.right(),
-                                               lBox.bottom()), 3));
+        QVERIFY(solidSquare(image, black, area(lBox.right() - 4, lBox.bottom() - 3, lBox.right(), lBox.bottom()), 3));
     }
 
     // M1: a heavy M and, past a white column, a small 1 at its lower right.
-    void lettersM1() {
+    void lettersM1()
+    {
         const QImage image = step4Figure();
         VERIFY_FACT(inkSpans(image, black, m1Box, 4));
         int split = m1Box.right();
-        while (split > m1Box.left() &&
-               !boundsOf(image, black, QRect(split, m1Box.top(), 1, m1Box.height())).isNull())
+        while (split > m1Box.left() && !boundsOf(image, black, QRect(split, m1Box.top(), 1, m1Box.height())).isNull())
             --split;
-        const QRect m = boundsOf(image, black, QRect(QPoint(m1Box.left(), m1Box.top()),
-                                                     QPoint(split, m1Box.bottom())));
+        const QRect m = boundsOf(image, black, QRect(QPoint(m1Box.left(), m1Box.top()), QPoint(split, m1Box.bottom())));
         const QRect one = boundsOf(image, black, QRect(QPoint(split, m1Box.top()), m1Box.bottomRight()));
         QVERIFY(split > m1Box.center().x());
         QVERIFY(m.height() >= 16);
@@ -119,7 +120,8 @@ private slots:
         QVERIFY(one.height() < m.height());
     }
 
-    void incidence_data() {
+    void incidence_data()
+    {
         incidenceRows({
             {"L on AB", middleOf(discL), A, B},
             {"L on QM", middleOf(discL), qm.a, qm.b},
@@ -133,12 +135,14 @@ private slots:
     void incidence() { VERIFY_FACT(onLineOfRow()); }
 
     // M1 stands 8 pixels right of K1 on BC.
-    void m1BesideK1() {
+    void m1BesideK1()
+    {
         QVERIFY(std::abs(middleOf(discM1).x() - K1.x() - 8) <= 1);
         QVERIFY(std::abs(middleOf(discM1).y() - K1.y()) <= 1);
     }
 
-    void onlyTheStatedColours() {
+    void onlyTheStatedColours()
+    {
         VERIFY_FACT(onlyColours(step4Figure(), {white, red, nearBlack, black, navy, silver, grey, purple}));
     }
 };

@@ -27,13 +27,14 @@ const Course sideK2M1{middleOf(boxK2), middleOf(boxM1)};
 
 const QSet<QRgb> overLines = {red, nearBlack, black, purple};
 
-bool onSide(QPoint p, double reach) {
+bool onSide(QPoint p, double reach)
+{
     return nearSegment(p, sideLK2.a, sideLK2.b, reach) || nearSegment(p, sideK2M1.a, sideK2M1.b, reach);
 }
 
 // The markers and letters that step 5 changes, and those with the new sides.
-const Changes changedMark{
-    {}, {boxL, boxM1, boxK2, boxN, oldN, oldDiscM1, oldL, oldM1, newL, newM1, letterK | letterTwo}};
+const Changes changedMark{{},
+                          {boxL, boxM1, boxK2, boxN, oldN, oldDiscM1, oldL, oldM1, newL, newM1, letterK | letterTwo}};
 const Changes changed{{QLineF(sideLK2.a, sideLK2.b), QLineF(sideK2M1.a, sideK2M1.b)}, changedMark.boxes};
 
 }
@@ -42,20 +43,20 @@ class TestStep5Figure : public QObject {
     Q_OBJECT
 
 private slots:
-    void canvas() {
+    void canvas()
+    {
         VERIFY_FACT(whiteCorners(step5Figure()));
         VERIFY_FACT(drawnInside(step5Figure(), area(0, 0, 328, 227)));
     }
 
     // The figure of step 4 with the changes of step 5 and nothing else; the dashed
     // part of QM stays.
-    void stepFourUnderneath() {
-        VERIFY_FACT(sameOutside(step5Figure(), step4Figure(), QPoint(), changed));
-    }
+    void stepFourUnderneath() { VERIFY_FACT(sameOutside(step5Figure(), step4Figure(), QPoint(), changed)); }
 
     // Markers and letters of step 4 that stay lie over the new sides (K2-M1 runs
     // through K's letter).
-    void marksOverTheSides() {
+    void marksOverTheSides()
+    {
         const QImage image = step5Figure();
         VERIFY_FACT(keptOver(image, step4Figure(), QPoint(), {black, nearBlack, red}, changedMark));
         QVERIFY(boundsOf(image, purple, area(204, 93, 214, 111)).isValid());
@@ -65,7 +66,8 @@ private slots:
     // purple lines and letters over it.
     void oldLettersRemoved_data() { boxRows("box", {{"L", oldL}, {"M1", oldM1}}); }
 
-    void oldLettersRemoved() {
+    void oldLettersRemoved()
+    {
         QFETCH(QRect, box);
         const QImage image = step5Figure();
         const QImage under = step3Figure();
@@ -77,7 +79,8 @@ private slots:
 
     // N's marker has moved 3 left and 1 down: nothing of the old one is left, and the
     // grey line NK shows where it stood.
-    void oldNGone() {
+    void oldNGone()
+    {
         const QImage image = step5Figure();
         QCOMPARE(boxN.topLeft(), oldN.topLeft() + QPoint(-3, 1));
         bool greySeen = false;
@@ -92,7 +95,8 @@ private slots:
 
     // M1's marker stands 2 pixels left of its disc of step 4; the disc is gone and BC
     // shows again beside the marker.
-    void oldDiscM1Gone() {
+    void oldDiscM1Gone()
+    {
         const QImage image = step5Figure();
         QCOMPARE(boxM1.topLeft(), oldDiscM1.topLeft() + QPoint(-2, 0));
         for (const QPoint &p : cells(oldDiscM1))
@@ -102,7 +106,8 @@ private slots:
         QCOMPARE(image.pixel(247, 192), navy);
     }
 
-    void boxedMarkers_data() {
+    void boxedMarkers_data()
+    {
         boxedMarkerRows({
             {"N, moved", boxN.topLeft(), red},
             {"K", QPoint(204, 85), red},
@@ -120,7 +125,8 @@ private slots:
 
     void vertexDots() { VERIFY_FACT(tetrahedronMarkerOfRow(step5Figure())); }
 
-    void sides_data() {
+    void sides_data()
+    {
         QTest::addColumn<QPointF>("from");
         QTest::addColumn<QPointF>("to");
         QTest::newRow("L-K2") << sideLK2.a << sideLK2.b;
@@ -128,7 +134,8 @@ private slots:
     }
 
     // Purple, about 2 pixels wide, from marker centre to marker centre.
-    void sides() {
+    void sides()
+    {
         QFETCH(QPointF, from);
         QFETCH(QPointF, to);
         const QImage image = step5Figure();
@@ -138,7 +145,8 @@ private slots:
                                  std::max(course.first(), course.last()) - 4, 4, overLines, 15));
     }
 
-    void incidence_data() {
+    void incidence_data()
+    {
         incidenceRows({
             {"K2 on BD", middleOf(boxK2), QPointF(188, 24), QPointF(188, 189)},
             {"N on L-K2", middleOf(boxN), sideLK2.a, sideLK2.b},
@@ -153,7 +161,8 @@ private slots:
     void incidence() { VERIFY_FACT(onLineOfRow()); }
 
     // K2: a K and a 2 in purple with 2-pixel strokes, right of BD below D.
-    void lettersK2() {
+    void lettersK2()
+    {
         const QImage image = step5Figure();
         auto ignore = [](QPoint p) { return onSide(p, 1.6) || boxK2.contains(p); };
         VERIFY_FACT(inkSpans(image, purple, letterK | letterTwo, 7, ignore));
@@ -170,23 +179,24 @@ private slots:
 
     // L and M1 in purple, with 2-pixel strokes; the M 11 pixels high and the 1 a short
     // stroke.
-    void lettersLAndM1() {
+    void lettersLAndM1()
+    {
         const QImage image = step5Figure();
         auto ignore = [](QPoint p) { return onSide(p, 1.6) || boxL.contains(p) || boxM1.contains(p); };
         VERIFY_FACT(inkSpans(image, purple, newL, 4, ignore));
         VERIFY_FACT(inkSpans(image, purple, newM1, 4, ignore));
-        const QRect m = boundsOf(image, purple, QRect(QPoint(newM1.left(), newM1.top()),
-                                                      QPoint(newOne.left() - 1, newM1.bottom())));
+        const QRect m = boundsOf(image, purple,
+                                 QRect(QPoint(newM1.left(), newM1.top()), QPoint(newOne.left() - 1, newM1.bottom())));
         QCOMPARE(m.height(), 11);
         for (const QPoint &p : cells(newOne))
             QVERIFY2(image.pixel(p) == purple, qPrintable(at(p)));
-        QCOMPARE(boundsOf(image, purple, area(newOne.left(), newM1.top(), newM1.right() + 4, newM1.bottom())),
-                 newOne);
+        QCOMPARE(boundsOf(image, purple, area(newOne.left(), newM1.top(), newM1.right() + 4, newM1.bottom())), newOne);
         for (const QRect &r : {newL, m})
             VERIFY_FACT(strokesOf(image, purple, r, 2));
     }
 
-    void onlyTheStatedColours() {
+    void onlyTheStatedColours()
+    {
         VERIFY_FACT(onlyColours(step5Figure(), {white, red, nearBlack, black, navy, silver, grey, purple}));
     }
 };

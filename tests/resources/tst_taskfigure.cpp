@@ -1,5 +1,5 @@
-#include "resources/pictures.h"
 #include "figurefacts.h"
+#include "resources/pictures.h"
 
 #include <QLineF>
 #include <QRect>
@@ -25,7 +25,10 @@ const QList<QLineF> solidEdges = {
 // clang-format on
 const QLineF hiddenEdge(17, 143, 185, 196);
 
-bool dashColumn(int x) { return x == 17 || dashAt(x, 21, 185); }
+bool dashColumn(int x)
+{
+    return x == 17 || dashAt(x, 21, 185);
+}
 
 }
 
@@ -41,7 +44,8 @@ private slots:
     // 4 pixels wide square without its corners, and nothing of either colour round it.
     void vertexDots() { VERIFY_FACT(tetrahedronMarkerOfRow(taskFigure())); }
 
-    void pointDots_data() {
+    void pointDots_data()
+    {
         QTest::addColumn<QPoint>("topLeft");
         QTest::newRow("N") << QPoint(51, 113);
         QTest::newRow("K") << QPoint(97, 90);
@@ -49,7 +53,8 @@ private slots:
     }
 
     // 4 x 4 red without the corners; no rim, white all round.
-    void pointDots() {
+    void pointDots()
+    {
         QFETCH(QPoint, topLeft);
         const QImage image = taskFigure();
         for (int j = -1; j <= 4; ++j) {
@@ -62,7 +67,8 @@ private slots:
         }
     }
 
-    void obliqueEdges_data() {
+    void obliqueEdges_data()
+    {
         QTest::addColumn<QPoint>("first");
         QTest::addColumn<QPoint>("last");
         QTest::newRow("DA") << QPoint(79, 29) << QPoint(16, 140);
@@ -72,7 +78,8 @@ private slots:
 
     // Navy from end to end, within half a pixel of the straight line, one pixel wide,
     // and stopping at its end pixels.
-    void obliqueEdges() {
+    void obliqueEdges()
+    {
         QFETCH(QPoint, first);
         QFETCH(QPoint, last);
         const QImage image = taskFigure();
@@ -106,7 +113,8 @@ private slots:
 
     // DB is one unbroken column, also where the dashed AC crosses it; the rims of
     // D and B (vertexDots) lie at its ends.
-    void edgeDB() {
+    void edgeDB()
+    {
         const QImage image = taskFigure();
         VERIFY_FACT(unbrokenColumn(image, 81, 29, 194, navy));
         VERIFY_FACT(clearColumn(image, 80, 30, 193, navy));
@@ -118,7 +126,8 @@ private slots:
 
     // AC: the line's pixel in columns 17 and 21-23, 27-29, ..., 183-185; nothing near the
     // line in the gaps.
-    void edgeAC() {
+    void edgeAC()
+    {
         VERIFY_FACT(dashedOnLine(taskFigure(), hiddenEdge, 17, 185, navy, dashColumn));
         int dashColumns = 0;
         for (int x = 17; x <= 185; ++x)
@@ -126,7 +135,8 @@ private slots:
         QCOMPARE(dashColumns, 1 + 28 * 3);
     }
 
-    void letters_data() {
+    void letters_data()
+    {
         QTest::addColumn<QRgb>("colour");
         QTest::addColumn<QRect>("box");
         QTest::addColumn<bool>("slanted");
@@ -139,7 +149,8 @@ private slots:
 
     // Each letter fills its box exactly (nothing else of its colour lies this close),
     // with bold strokes; the vertex letters lean forward.
-    void letters() {
+    void letters()
+    {
         QFETCH(QRgb, colour);
         QFETCH(QRect, box);
         QFETCH(bool, slanted);
@@ -149,12 +160,11 @@ private slots:
             VERIFY_FACT(leansForward(image, colour, box, 4));
     }
 
-    void onlyTheFigureColours() {
-        VERIFY_FACT(onlyColours(taskFigure(), {white, red, nearBlack, black, navy}));
-    }
+    void onlyTheFigureColours() { VERIFY_FACT(onlyColours(taskFigure(), {white, red, nearBlack, black, navy})); }
 
     // Every mark lies where the figure has something of its colour: nothing else is drawn.
-    void nothingElse() {
+    void nothingElse()
+    {
         const QImage image = taskFigure();
         VERIFY_FACT(onlyWithin(image, red, tetrahedronMarkerBoxes() << pointDotAreas));
         VERIFY_FACT(onlyWithin(image, nearBlack, tetrahedronMarkerBoxes() << tetrahedronLetterBoxes()));

@@ -1,5 +1,5 @@
-#include "resources/pictures.h"
 #include "pixels.h"
+#include "resources/pictures.h"
 
 #include <QRect>
 #include <QSet>
@@ -17,7 +17,8 @@ struct Box {
 };
 
 // The answer boxes: outline and hollow inside.
-const QList<Box> &answerBoxes() {
+const QList<Box> &answerBoxes()
+{
     // clang-format off
     static const QList<Box> list = {
         {area(4, 41, 8, 46), area(6, 43, 6, 44)},
@@ -30,7 +31,8 @@ const QList<Box> &answerBoxes() {
 }
 
 // Everything black apart from the boxes, as spans.
-const QList<QRect> &strokes() {
+const QList<QRect> &strokes()
+{
     // clang-format off
     static const QList<QRect> list = {
         // The four lines of text with their ticks.
@@ -52,7 +54,8 @@ const QList<QRect> &strokes() {
     return list;
 }
 
-QSet<QPoint> expectedBlack() {
+QSet<QPoint> expectedBlack()
+{
     QSet<QPoint> set;
     auto add = [&set](const QRect &r, bool on) {
         for (int y = r.top(); y <= r.bottom(); ++y)
@@ -74,7 +77,8 @@ class TestTestSheetPicture : public QObject {
     Q_OBJECT
 
 private slots:
-    void boxes_data() {
+    void boxes_data()
+    {
         QTest::addColumn<QRect>("outline");
         QTest::addColumn<QRect>("inside");
         int n = 1;
@@ -84,14 +88,16 @@ private slots:
 
     // Outlines two pixels thick all round: the hollow inside that the table states
     // is the outline less two pixels on every side.
-    void boxes() {
+    void boxes()
+    {
         QFETCH(QRect, outline);
         QFETCH(QRect, inside);
         QCOMPARE(inside, outline.adjusted(2, 2, -2, -2));
     }
 
     // Black exactly where the drawing is, silver everywhere else.
-    void wholePicture() {
+    void wholePicture()
+    {
         const QImage image = testSheetPicture();
         const QSet<QPoint> ink = expectedBlack();
         for (int y = 0; y < image.height(); ++y) {

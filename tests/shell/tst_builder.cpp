@@ -2,9 +2,9 @@
 #include "shell/controls.h"
 #include "shell/look.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QSignalSpy>
-#include <QAccessible>
 #include <QTest>
 
 #include <memory>
@@ -20,8 +20,14 @@ QImage solid(int w, int h, QRgb c)
     img.fill(c);
     return img;
 }
-QImage picture10x8() { return solid(10, 8, 0xFF0000FF); }
-QImage picture40x40() { return solid(40, 40, 0xFF00FF00); }
+QImage picture10x8()
+{
+    return solid(10, 8, 0xFF0000FF);
+}
+QImage picture40x40()
+{
+    return solid(40, 40, 0xFF00FF00);
+}
 
 constexpr FontDef kBig{"a_Rewinder", 12, 700};
 constexpr FontDef kFrameFont{"a_Rewinder", 9, 700};
@@ -51,8 +57,8 @@ const ControlDef kControls[] = {
 };
 // clang-format on
 
-const ScreenDef kFixture{.name = "fixture", .caption = "Окно", .font = kScreenFont, .pointer = Pointer::Icon,
-                         .controls = kControls};
+const ScreenDef kFixture{
+    .name = "fixture", .caption = "Окно", .font = kScreenFont, .pointer = Pointer::Icon, .controls = kControls};
 
 }
 
@@ -244,7 +250,7 @@ void TstBuilder::looks()
     const QImage shot = screen->grab().toImage();
     auto at = [&](const char *name, QPoint p) { return QColor(shot.pixel(w(name)->mapTo(screen.get(), p))); };
     QCOMPARE(QColor(shot.pixel(620, 450)), QColor(0xFF, 0xC0, 0xC0));  // background
-    QCOMPARE(at("go", QPoint(6, 25)), QColor(0xFF, 0x80, 0x80));        // button face
+    QCOMPARE(at("go", QPoint(6, 25)), QColor(0xFF, 0x80, 0x80));       // button face
     // Image: 2 px border, then the picture's top-left pixel.
     QCOMPARE(at("img", QPoint(2, 2)), QColor(0, 0, 255));
     QCOMPARE(at("img", QPoint(11, 9)), QColor(0, 0, 255));

@@ -148,8 +148,7 @@ void TstTextLayout::captionPlacedAsDrawText()
     CentredCaption kept;
     for (const QPoint at : {QPoint(3, 3), QPoint(4, 4), QPoint(3, 3)}) {
         const QRect r(at, area);
-        QCOMPARE(face(size, font, [&](QPainter &p) { kept.draw(p, r, caption); }),
-                 byDrawText(size, font, r, caption));
+        QCOMPARE(face(size, font, [&](QPainter &p) { kept.draw(p, r, caption); }), byDrawText(size, font, r, caption));
     }
 }
 

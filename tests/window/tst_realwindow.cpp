@@ -1,24 +1,24 @@
 // Real windows on an X display with a window manager.
 #include "app/catalogue.h"
-#include "quiz/messagebox.h"
 #include "quiz/hooks.h"
+#include "quiz/messagebox.h"
 #include "shell/start.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBackingStore>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMessageBox>
+#include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QTimer>
-#include <QBackingStore>
-#include <QRadioButton>
-#include <QGuiApplication>
-#include <QDeadlineTimer>
-#include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -176,8 +176,12 @@ void TstRealWindow::mainMenuCentredWithFrameWithoutJump()
     const QRect desk = menu.screen()->availableGeometry();
     const QRect frame = menu.frameGeometry();
     QVERIFY2(centredOn(frame, desk), qPrintable(QString("frame %1,%2 %3x%4 on %5x%6")
-                                                    .arg(frame.x()).arg(frame.y()).arg(frame.width())
-                                                    .arg(frame.height()).arg(desk.width()).arg(desk.height())));
+                                                    .arg(frame.x())
+                                                    .arg(frame.y())
+                                                    .arg(frame.width())
+                                                    .arg(frame.height())
+                                                    .arg(desk.width())
+                                                    .arg(desk.height())));
     QCOMPARE(menu.geometry().size(), QSize(626, 460));
     QVERIFY(frame.height() > 460);  // a title bar is there
     // Where it first appeared is where it stays.
@@ -335,7 +339,10 @@ void TstRealWindow::optionClickMidRowThenAnswerMovesOn()
 
 namespace {
 
-int lightness(QRgb c) { return qGray(c); }
+int lightness(QRgb c)
+{
+    return qGray(c);
+}
 int chroma(QRgb c)
 {
     return std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)});
@@ -433,8 +440,8 @@ void TstRealWindow::messageWindowIsPlain()
     const QRegularExpressionMatch m = motif.match(hints);
     QVERIFY2(m.hasMatch(), shot.hints.constData());
     const uint functions = m.captured(2).toUInt(nullptr, 16);
-    QVERIFY(functions & 0x20);           // close
-    QCOMPARE(functions & 0x18, 0u);      // neither minimise nor maximise
+    QVERIFY(functions & 0x20);       // close
+    QCOMPARE(functions & 0x18, 0u);  // neither minimise nor maximise
     const QString size = QStringLiteral("%1 by %2").arg(shot.size.width()).arg(shot.size.height());
     QVERIFY2(hints.contains("minimum size: " + size) && hints.contains("maximum size: " + size), qPrintable(hints));
     QVERIFY(hints.contains("_NET_WM_STATE_MODAL"));
@@ -452,8 +459,8 @@ void TstRealWindow::screenShownAgainAsItWasLeft()
     auto click = [&](Screen &s, const char *control, QPoint at = {}) {
         QWidget *w = s.control(QString::fromLatin1(control));
         const QPoint p = w->mapTo(&s, at.isNull() ? w->rect().center() : at);
-        x.run({"mousemove", "--window", QString::number(s.winId()), QString::number(p.x()),
-               QString::number(p.y()), "click", "1"});
+        x.run({"mousemove", "--window", QString::number(s.winId()), QString::number(p.x()), QString::number(p.y()),
+               "click", "1"});
     };
     Screen &menu = r.get("glavnoemenu");
     r.show("glavnoemenu");
@@ -514,7 +521,8 @@ public:
     BareDisplay()
     {
         for (int n = 150; n < 200 && m_name.isEmpty(); ++n)
-            if (!QFile::exists(QString("/tmp/.X%1-lock").arg(n)) && !QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)))
+            if (!QFile::exists(QString("/tmp/.X%1-lock").arg(n))
+                && !QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)))
                 m_name = QString(":%1").arg(n);
         m_server.start("Xvfb", {m_name, "-screen", "0", "1280x1024x24", "-dpi", "96", "-nolisten", "tcp"});
         QDeadlineTimer deadline(10000);
@@ -596,8 +604,8 @@ void TstRealWindow::centresAtOnceWithoutFrameAnswers()
         display.setWindowProperty(check, "_NET_SUPPORTING_WM_CHECK", check);
         display.setWindowProperty(display.root(), "_NET_SUPPORTING_WM_CHECK", check);
         const xcb_atom_t supported[] = {display.atom("_NET_SUPPORTING_WM_CHECK"), display.atom("_NET_WM_NAME")};
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, display.root(), display.atom("_NET_SUPPORTED"), XCB_ATOM_ATOM,
-                            32, 2, supported);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, display.root(), display.atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 32,
+                            2, supported);
     }
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, display.root(), XCB_CW_EVENT_MASK, &mask);
