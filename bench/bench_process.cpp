@@ -300,6 +300,7 @@ struct Process {
 Process spawn(const std::vector<std::string> &cmd, bool quiet)
 {
     std::vector<char *> argv;
+    argv.reserve(cmd.size() + 1);
     for (const std::string &s : cmd)
         argv.push_back(const_cast<char *>(s.c_str()));
     argv.push_back(nullptr);

@@ -65,11 +65,12 @@ int main(int argc, char **argv)
     coldFirstShows(c);
     for (const tetrasec::shell::CatalogueEntry &entry : c.screens) {
         const tetrasec::shell::ScreenDef *def = entry.def;
-        benchmark::RegisterBenchmark((std::string("BM_FirstShow/") + def->name).c_str(), [def](
-                                                                                             benchmark::State &state) {
+        const auto firstShows = [def](benchmark::State &state) {
             for (auto _ : state)
                 firstShow(*def);
-        })->Unit(benchmark::kMillisecond);
+        };
+        benchmark::RegisterBenchmark((std::string("BM_FirstShow/") + def->name).c_str(), firstShows)
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -6,7 +6,7 @@ set -eu
 PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libxcb1-dev libgl-dev
 fonts-paratype fonts-dejavu-core"
 if [ "${1:-}" = test ]; then
-  PACKAGES="$PACKAGES libbenchmark-dev xvfb xauth openbox xdotool x11-utils"
+  PACKAGES="$PACKAGES clang-format libbenchmark-dev xvfb xauth openbox xdotool x11-utils"
 fi
 
 missing=""
