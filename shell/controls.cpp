@@ -3,6 +3,7 @@
 #include "shell/look.h"
 #include "shell/textlayout.h"
 
+#include <QBitmap>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -32,6 +33,16 @@ void fillBackground(QWidget *w, const QColor &colour)
     pal.setColor(QPalette::ButtonText, textColour());
     w->setPalette(pal);
     w->setAutoFillBackground(true);
+}
+
+// A label with a pixmap reads as a graphic of the pixmap's size to assistive
+// technology. The picture is painted from the image itself, so the pixmap needs
+// only the size: one bit a pixel.
+QBitmap graphicMark(QSize size)
+{
+    QBitmap mark(size);
+    mark.clear();
+    return mark;
 }
 
 }
@@ -196,8 +207,7 @@ void GroupFrame::paintEvent(QPaintEvent *)
 
 ImageView::ImageView(const QImage &picture, QWidget *parent) : QLabel(parent), m_picture(picture)
 {
-    // A pixmap makes the label read as a graphic to assistive technology.
-    setPixmap(QPixmap::fromImage(picture));
+    setPixmap(graphicMark(picture.size()));
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -236,8 +246,7 @@ void ImageView::mouseReleaseEvent(QMouseEvent *event)
 PictureBox::PictureBox(const QImage &picture, const QColor &back, QWidget *parent)
     : QLabel(parent), m_picture(picture), m_back(back)
 {
-    // Read as a graphic by assistive technology, as an image is.
-    setPixmap(QPixmap::fromImage(picture));
+    setPixmap(graphicMark(picture.size()));
     setFocusPolicy(Qt::StrongFocus);
 }
 

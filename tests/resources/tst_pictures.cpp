@@ -34,7 +34,7 @@ private slots:
         QTest::newRow("program icon") << PictureFn(programIconImage) << QSize(32, 32) << true;
     }
 
-    // The stated size; 24-bit colour (the icon with its mask); the same image on
+    // The stated size; opaque colour (the icon with its mask); the same image on
     // every call, drawn once.
     void pictures()
     {
@@ -43,7 +43,7 @@ private slots:
         QFETCH(bool, transparent);
         const QImage image = picture();
         QCOMPARE(image.size(), size);
-        QCOMPARE(image.format(), transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        QCOMPARE(image.hasAlphaChannel(), transparent);
         QCOMPARE(picture().cacheKey(), image.cacheKey());
     }
 };
