@@ -53,6 +53,32 @@ int pointsToPixels(double points)
     return static_cast<int>(std::lround(points * 96.0 / 72.0));
 }
 
+struct Face {
+    const char *family;
+    const char *style;
+};
+
+// The faces of the font files the program carries.
+// clang-format off
+constexpr Face kCarriedFaces[] = {
+    {"PT Sans", "Regular"},
+    {"PT Sans", "Bold"},
+    {"PT Sans Narrow", "Bold"},
+    {"PT Serif", "Bold"},
+};
+// clang-format on
+
+// Where the system has every carried face, Qt draws with the system's files in
+// any case, and the carried copies need not be read.
+bool systemHasCarriedFaces()
+{
+    for (const Face &f : kCarriedFaces) {
+        if (!QFontDatabase::styles(QString::fromLatin1(f.family)).contains(QString::fromLatin1(f.style)))
+            return false;
+    }
+    return true;
+}
+
 bool registrationDeferred = false;
 
 }
@@ -70,6 +96,8 @@ FontRegistrationDeferred::~FontRegistrationDeferred()
 void registerFonts()
 {
     static const bool registered = [] {
+        if (systemHasCarriedFaces())
+            return false;
         initFontResources();
         // Handing Qt the stored bytes, uncompressed, saves reading a copy of each file.
         QDirIterator it(QStringLiteral(":/tetrasec/fonts"));

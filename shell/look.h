@@ -10,9 +10,10 @@
 // How definitions turn into fonts, colours and pointers on this platform.
 namespace tetrasec::shell {
 
-// Makes the program's built-in fonts known to Qt, once. makeFont calls it, so
-// every font it returns can use them, except while a FontRegistrationDeferred
-// lives: then its maker registers them before any text is measured or drawn.
+// Makes the program's built-in fonts known to Qt, once, where the system lacks
+// any of their faces. makeFont calls it, so every font it returns can use them,
+// except while a FontRegistrationDeferred lives: then its maker registers them
+// before any text is measured or drawn.
 void registerFonts();
 
 class FontRegistrationDeferred {
