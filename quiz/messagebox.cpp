@@ -1,20 +1,20 @@
 #include "quiz/messagebox.h"
 
-#include <QAbstractButton>
 #include <QGridLayout>
-#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace tetrasec::quiz {
 
 void showMessage(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kMessageCaption), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kMessageCaption), text, QMessageBox::NoButton, parent);
+    // A plain text button: the style's standard OK would look up an icon in the
+    // desktop's theme.
+    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     // OK is also the escape button: Esc, Enter and the close box all dismiss it.
-    box.setEscapeButton(QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
-    // A plain text button, without the style's icon.
-    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    box.setEscapeButton(ok);
+    box.setDefaultButton(ok);
     // Without an icon the box still keeps an indent column before the text (a
     // spacer and the gap after it); close it so the text starts at the margin.
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {

@@ -103,16 +103,15 @@ void TstQuizFlow::realMessageWindow()
     QTest::mouseClick(q1.control("var1"), Qt::LeftButton, {}, QPoint(6, 8));
 
     bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        seen = true;
+    // Checks the box; returns early on a failed check, and the box is dismissed either way.
+    const auto check = [&](QMessageBox *box) {
         QVERIFY(box->isModal());
         QCOMPARE(box->windowTitle(), QStringLiteral(u"Тетрасек"));
         QCOMPARE(box->text(), kRight);
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
         QCOMPARE(box->buttons().size(), 1);
-        QCOMPARE(box->standardButton(box->buttons().first()), QMessageBox::Ok);
+        QCOMPARE(box->buttons().first()->text(), QStringLiteral("OK"));
+        QCOMPARE(box->buttonRole(box->buttons().first()), QMessageBox::AcceptRole);
         // A screen reader reads it as an alert with the text, and its button as "OK".
         QAccessibleInterface *alert = QAccessible::queryAccessibleInterface(box);
         QVERIFY(alert);
@@ -124,7 +123,13 @@ void TstQuizFlow::realMessageWindow()
         QCOMPARE(ok->text(QAccessible::Name), QStringLiteral("OK"));
         QVERIFY(q1.isVisible());
         QVERIFY(!r.existing("formavoprosa2"));
-        if (dismissal == "ok")
+        seen = true;
+    };
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        check(box);
+        if (dismissal == "ok" && !box->buttons().isEmpty())
             QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
         else if (dismissal == "enter")
             QTest::keyClick(box, Qt::Key_Return);
@@ -132,6 +137,8 @@ void TstQuizFlow::realMessageWindow()
             QTest::keyClick(box, Qt::Key_Escape);
         else
             box->close();
+        if (box->isVisible())
+            box->done(0);
     });
     QTest::mouseClick(q1.control("otvet"), Qt::LeftButton);
     QVERIFY(seen);
