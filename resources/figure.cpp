@@ -72,9 +72,7 @@ QImage render(const Figure &figure)
 {
     Raster r(figure.size.width(), figure.size.height(), figure.background);
     drawLayers(r, figure.layers);
-    // A figure has far fewer than 256 colours: kept with a colour table, every
-    // pixel as drawn, in a quarter of the memory.
-    return r.image().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    return r.image();
 }
 
 }

@@ -8,9 +8,10 @@ namespace tetrasec::resources {
 
 Raster::Raster(QImage image) : m_image(std::move(image)) {}
 
-Raster::Raster(int width, int height, QRgb background) : m_image(width, height, QImage::Format_RGB32)
+Raster::Raster(int width, int height, QRgb background) : m_image(width, height, QImage::Format_Indexed8)
 {
-    m_image.fill(background);
+    m_image.setColorTable({background});
+    m_image.fill(0);
 }
 
 Raster Raster::transparentCanvas(int width, int height)
@@ -24,8 +25,29 @@ void Raster::pixel(int x, int y, QRgb c)
 {
     x += m_origin.x();
     y += m_origin.y();
-    if (m_image.valid(x, y))
+    if (!m_image.valid(x, y))
+        return;
+    if (m_image.format() == QImage::Format_Indexed8)
+        m_image.setPixel(x, y, colourIndex(c));
+    else
         m_image.setPixel(x, y, c);
+}
+
+uint Raster::colourIndex(QRgb c)
+{
+    const int count = m_image.colorCount();
+    for (int i = 0; i < count; ++i) {
+        if (m_image.color(i) == c)
+            return uint(i);
+    }
+    if (count < 256) {
+        m_image.setColorCount(count + 1);
+        m_image.setColor(count, c);
+        return uint(count);
+    }
+    // The table is full: from here on the canvas holds its colours directly.
+    m_image = m_image.convertToFormat(QImage::Format_RGB32);
+    return c;
 }
 
 void Raster::hline(int x0, int x1, int y, QRgb c)

@@ -30,7 +30,8 @@ enum class Pen { Fine, Square2, Round3 };
 
 class Raster {
 public:
-    // An opaque canvas filled with background.
+    // An opaque canvas filled with background. It keeps its pixels with a colour
+    // table while it has at most 256 colours, and directly beyond that.
     Raster(int width, int height, QRgb background);
     // A canvas with an alpha channel, fully transparent.
     static Raster transparentCanvas(int width, int height);
@@ -68,6 +69,9 @@ public:
 
 private:
     explicit Raster(QImage image);
+    // The pixel value for c: its index in the colour table, or c itself once the
+    // canvas holds its colours directly.
+    uint colourIndex(QRgb c);
     QImage m_image;
     QPoint m_origin;
 };

@@ -27,11 +27,25 @@ class TestRaster : public QObject {
     Q_OBJECT
 
 private slots:
+    // An opaque canvas keeps every colour exactly, also past the 256 that a colour
+    // table holds: those drawn before the table filled and those after.
+    void everyColourKept()
+    {
+        Raster r(20, 20, white);
+        const auto colourOf = [](int i) { return qRgb(i & 0xFF, i >> 8, 7); };
+        for (int i = 0; i < 400; ++i)
+            r.pixel(i % 20, i / 20, colourOf(i));
+        r.pixel(0, 0, colourOf(1));
+        for (int i = 1; i < 400; ++i)
+            QCOMPARE(r.image().pixel(i % 20, i / 20), colourOf(i));
+        QCOMPARE(r.image().pixel(0, 0), colourOf(1));
+    }
+
     void canvases()
     {
         const Raster opaque(7, 5, silver);
         QCOMPARE(opaque.image().size(), QSize(7, 5));
-        QCOMPARE(opaque.image().format(), QImage::Format_RGB32);
+        QVERIFY(!opaque.image().hasAlphaChannel());
         QCOMPARE(countPixels(opaque.image(), silver), 35);
 
         const Raster clear = Raster::transparentCanvas(4, 6);
