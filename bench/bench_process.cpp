@@ -14,9 +14,8 @@
 #include "quiz/questions.h"
 #include "shell/mainmenu.h"
 #include "shell/screendef.h"
+#include "shell/x11.h"
 #include "walkthrough/steps.h"
-
-#include <xcb/xcb.h>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -42,6 +41,7 @@ extern char **environ;
 
 namespace {
 
+namespace x11 = tetrasec::shell::x11;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
@@ -68,16 +68,17 @@ public:
         m_c = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(m_c))
             throw std::runtime_error("cannot open the X display (DISPLAY)");
-        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
+        m_root = x11::rootOf(m_c);
         // Windows coming and going, and the active window changing.
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(m_c, m_root, XCB_CW_EVENT_MASK, &mask);
-        m_pid = atom("_NET_WM_PID");
-        m_active = atom("_NET_ACTIVE_WINDOW");
-        m_wmCheck = atom("_NET_SUPPORTING_WM_CHECK");
-        m_stacking = atom("_NET_CLIENT_LIST_STACKING");
-        m_name = atom("_NET_WM_NAME");
-        m_utf8 = atom("UTF8_STRING");
+        const std::vector<xcb_atom_t> a = x11::atoms(
+            m_c, {"_NET_WM_PID", "_NET_ACTIVE_WINDOW", "_NET_CLIENT_LIST_STACKING", "_NET_WM_NAME", "UTF8_STRING"});
+        m_pid = a[0];
+        m_active = a[1];
+        m_stacking = a[2];
+        m_name = a[3];
+        m_utf8 = a[4];
         m_space = keycode(0x0020);
         m_return = keycode(0xff0d);
         xcb_flush(m_c);
@@ -110,20 +111,13 @@ public:
     }
 
     // Whether a window manager says which window is active, and which it is.
-    bool hasWindowManager() { return rootWindowProperty(m_wmCheck) != XCB_WINDOW_NONE; }
-    xcb_window_t activeWindow() { return rootWindowProperty(m_active); }
+    bool hasWindowManager() { return x11::windowManager(m_c) != x11::Manager::None; }
+    xcb_window_t activeWindow() { return x11::windowProperty(m_c, m_root, m_active); }
     // The client window on top of the others.
     xcb_window_t topWindow()
     {
-        auto *r = xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, m_root, m_stacking, XCB_ATOM_WINDOW, 0, 1024),
-                                         nullptr);
-        xcb_window_t w = XCB_WINDOW_NONE;
-        if (r && r->format == 32 && xcb_get_property_value_length(r) >= 4) {
-            const auto *ids = static_cast<const xcb_window_t *>(xcb_get_property_value(r));
-            w = ids[xcb_get_property_value_length(r) / 4 - 1];
-        }
-        free(r);
-        return w;
+        const std::vector<uint32_t> ids = x11::property32(m_c, m_root, m_stacking, XCB_ATOM_WINDOW);
+        return ids.empty() ? xcb_window_t(XCB_WINDOW_NONE) : ids.back();
     }
 
     void pressSpace(xcb_window_t w) { press(w, m_space); }
@@ -132,14 +126,6 @@ public:
     void forget() { m_windows.clear(); }
 
 private:
-    xcb_atom_t atom(const char *name)
-    {
-        auto *r = xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-        free(r);
-        return a;
-    }
-
     xcb_keycode_t keycode(uint32_t keysym)
     {
         const xcb_setup_t *setup = xcb_get_setup(m_c);
@@ -162,38 +148,14 @@ private:
         return code;
     }
 
-    xcb_window_t rootWindowProperty(xcb_atom_t property)
-    {
-        auto *r =
-            xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, m_root, property, XCB_ATOM_WINDOW, 0, 1), nullptr);
-        xcb_window_t w = XCB_WINDOW_NONE;
-        if (r && r->format == 32 && xcb_get_property_value_length(r) == 4)
-            w = *static_cast<const xcb_window_t *>(xcb_get_property_value(r));
-        free(r);
-        return w;
-    }
-
-    std::string title(xcb_window_t w)
-    {
-        auto *r = xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, w, m_name, m_utf8, 0, 1024), nullptr);
-        std::string out;
-        if (r) {
-            out.assign(static_cast<const char *>(xcb_get_property_value(r)), size_t(xcb_get_property_value_length(r)));
-            free(r);
-        }
-        return out;
-    }
-
     void check(xcb_window_t id, Window &w)
     {
         if (w.checked)
             return;
         w.checked = true;
-        auto *r = xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, id, m_pid, XCB_ATOM_CARDINAL, 0, 1), nullptr);
-        w.client = r && r->format == 32 && xcb_get_property_value_length(r) == 4;
-        free(r);
+        w.client = x11::property32(m_c, id, m_pid, XCB_ATOM_CARDINAL, 1).size() == 1;
         if (w.client)
-            w.title = title(id);
+            w.title = x11::textProperty(m_c, id, m_name, m_utf8);
     }
 
     void exposed(xcb_window_t id, Window &w)
@@ -248,7 +210,7 @@ private:
         case XCB_PROPERTY_NOTIFY: {
             auto *ev = reinterpret_cast<xcb_property_notify_event_t *>(e);
             if (auto it = m_windows.find(ev->window); it != m_windows.end() && it->second.client && ev->atom == m_name)
-                it->second.title = title(it->first);
+                it->second.title = x11::textProperty(m_c, it->first, m_name, m_utf8);
             break;
         }
         case XCB_DESTROY_NOTIFY: {
@@ -283,7 +245,7 @@ private:
 
     xcb_connection_t *m_c = nullptr;
     xcb_window_t m_root = 0;
-    xcb_atom_t m_pid = 0, m_name = 0, m_utf8 = 0, m_active = 0, m_wmCheck = 0, m_stacking = 0;
+    xcb_atom_t m_pid = 0, m_name = 0, m_utf8 = 0, m_active = 0, m_stacking = 0;
     xcb_keycode_t m_space = 0, m_return = 0;
     std::map<xcb_window_t, Window> m_windows;
     int m_serial = 0;

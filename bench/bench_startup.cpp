@@ -2,6 +2,7 @@
 #include "app/catalogue.h"
 #include "resources/pictures.h"
 #include "shell/builder.h"
+#include "shell/look.h"
 #include "shell/mainmenu.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    tetrasec::shell::registerFonts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

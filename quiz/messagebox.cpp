@@ -24,6 +24,10 @@ void showMessage(QWidget *parent, const QString &text)
         grid->setHorizontalSpacing(0);
     }
     box.exec();
+    // The window below takes the keyboard again, with its focus where it was;
+    // without a window manager nobody else would give it back.
+    if (parent && parent->window()->isVisible())
+        parent->window()->activateWindow();
 }
 
 }

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPen>
 #include <qdrawutil.h>
 
 namespace tetrasec::shell {
@@ -19,9 +18,10 @@ void drawSunkenBorder(QPainter &painter, const QRect &rect, const QPalette &pale
 
 namespace {
 
-QColor textColour()
+// The system's text colour, unless it is hard to read on the background.
+QColor textColour(const QColor &background)
 {
-    return resolveColour(kButtonText);
+    return readableText(resolveColour(kButtonText), background);
 }
 
 void fillBackground(QWidget *w, const QColor &colour)
@@ -29,8 +29,8 @@ void fillBackground(QWidget *w, const QColor &colour)
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, colour);
     pal.setColor(QPalette::Button, colour);
-    pal.setColor(QPalette::WindowText, textColour());
-    pal.setColor(QPalette::ButtonText, textColour());
+    pal.setColor(QPalette::WindowText, textColour(colour));
+    pal.setColor(QPalette::ButtonText, textColour(colour));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }
@@ -43,6 +43,44 @@ QBitmap graphicMark(QSize size)
     QBitmap mark(size);
     mark.clear();
     return mark;
+}
+
+// The classic dotted focus rectangle along the inside of `area`: every other
+// device pixel of its outline, one device pixel wide at any pixel ratio.
+void drawFocusDots(QPainter &p, const QRect &area, const QColor &colour)
+{
+    const QTransform toDevice = p.deviceTransform();
+    const QRectF mapped = toDevice.mapRect(QRectF(area));
+    const int left = qRound(mapped.left());
+    const int top = qRound(mapped.top());
+    const int right = qRound(mapped.right()) - 1;
+    const int bottom = qRound(mapped.bottom()) - 1;
+    if (right < left || bottom < top)
+        return;
+
+    // The dots start next to the top-left corner. Each is given as the middle
+    // of its device pixel, which fills exactly that pixel however edges round.
+    const QTransform fromDevice = toDevice.inverted();
+    QList<QRectF> dots;
+    auto dot = [&](int x, int y) {
+        if ((x - left + y - top) % 2 != 0)
+            dots.append(fromDevice.mapRect(QRectF(x + 0.25, y + 0.25, 0.5, 0.5)));
+    };
+    for (int x = left; x <= right; ++x) {
+        dot(x, top);
+        if (bottom != top)
+            dot(x, bottom);
+    }
+    for (int y = top + 1; y < bottom; ++y) {
+        dot(left, y);
+        if (right != left)
+            dot(right, y);
+    }
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawRects(dots);
+    p.restore();
 }
 
 }
@@ -71,18 +109,12 @@ void CommandButton::paintEvent(QPaintEvent *)
         p.drawImage(at + shift, m_picture);
     }
     if (!text().isEmpty()) {
-        p.setPen(textColour());
+        p.setPen(textColour(m_face));
         p.setFont(font());
         m_caption.draw(p, r.adjusted(3, 3, -3, -3).translated(shift), text());
     }
-    if (hasFocus()) {
-        // The classic dotted focus rectangle, inside the edge.
-        QPen dots(textColour(), 1, Qt::CustomDashLine);
-        dots.setDashPattern({1, 1});
-        p.setPen(dots);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(4, 4, -5, -5).translated(shift));
-    }
+    if (hasFocus())
+        drawFocusDots(p, r.adjusted(4, 4, -4, -4).translated(shift), textColour(m_face));
 }
 
 void CommandButton::keyPressEvent(QKeyEvent *event)
@@ -164,7 +196,7 @@ void TextLabel::paintEvent(QPaintEvent *)
     const QRect area = textRect();
     p.setClipRect(area);
     p.setFont(font());
-    p.setPen(textColour());
+    p.setPen(textColour(m_back));
     const QFontMetrics fm(font());
     int y = area.top();
     for (const QString &line : m_lines.lines(text(), font(), area.width())) {
@@ -199,7 +231,7 @@ void GroupFrame::paintEvent(QPaintEvent *)
     const QRect caption(captionLeft, 0, fm.horizontalAdvance(title()) + 2 * gap, fm.height());
     p.fillRect(caption, back);
     p.setFont(font());
-    p.setPen(textColour());
+    p.setPen(textColour(back));
     p.drawText(caption.adjusted(gap, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title());
 }
 

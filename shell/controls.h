@@ -9,7 +9,9 @@
 #include <QRadioButton>
 #include <QWidget>
 
-// The widgets that stand for the control kinds of a screen definition.
+// The widgets that stand for the control kinds of a screen definition. Texts
+// and the focus mark are drawn in the system's text colour, or in black or
+// white where that colour would hardly show on the control's background.
 namespace tetrasec::shell {
 
 // A push button with a face of its own colour (or a picture) and the caption

@@ -10,13 +10,6 @@
 
 #include <cmath>
 
-// Q_INIT_RESOURCE must stand outside any namespace. The call keeps the fonts
-// linked in from the static library.
-static void initFontResources()
-{
-    Q_INIT_RESOURCE(tetrasec_fonts);
-}
-
 namespace tetrasec::shell {
 
 namespace {
@@ -79,18 +72,6 @@ bool systemHasCarriedFaces()
     return true;
 }
 
-bool registrationDeferred = false;
-
-}
-
-FontRegistrationDeferred::FontRegistrationDeferred()
-{
-    registrationDeferred = true;
-}
-
-FontRegistrationDeferred::~FontRegistrationDeferred()
-{
-    registrationDeferred = false;
 }
 
 void registerFonts()
@@ -98,7 +79,6 @@ void registerFonts()
     static const bool registered = [] {
         if (systemHasCarriedFaces())
             return false;
-        initFontResources();
         // Handing Qt the stored bytes, uncompressed, saves reading a copy of each file.
         QDirIterator it(QStringLiteral(":/tetrasec/fonts"));
         while (it.hasNext())
@@ -110,8 +90,6 @@ void registerFonts()
 
 QFont makeFont(const FontDef &def)
 {
-    if (!registrationDeferred)
-        registerFonts();
     const FontDef &d = def.isSet() ? def : kDefaultFont;
     QFont font;
     // One family: the program carries it. A letter it lacks still falls back
@@ -144,6 +122,33 @@ QColor resolveColour(const Colour &colour)
         break;
     }
     return pal.color(QPalette::Active, QPalette::Window);
+}
+
+namespace {
+
+double relativeLuminance(const QColor &c)
+{
+    auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return la > lb ? (la + 0.05) / (lb + 0.05) : (lb + 0.05) / (la + 0.05);
+}
+
+}
+
+QColor readableText(const QColor &text, const QColor &background)
+{
+    constexpr double kLeast = 4.5;
+    if (contrast(text, background) >= kLeast)
+        return text;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrast(black, background) >= contrast(white, background) ? black : white;
 }
 
 namespace {

@@ -11,24 +11,20 @@
 namespace tetrasec::shell {
 
 // Makes the program's built-in fonts known to Qt, once, where the system lacks
-// any of their faces. makeFont calls it, so every font it returns can use them,
-// except while a FontRegistrationDeferred lives: then its maker registers them
-// before any text is measured or drawn.
+// any of their faces. Whatever measures or draws text calls it first: the
+// start, after the main menu's window is on its way to the display.
 void registerFonts();
-
-class FontRegistrationDeferred {
-public:
-    FontRegistrationDeferred();
-    ~FontRegistrationDeferred();
-    FontRegistrationDeferred(const FontRegistrationDeferred &) = delete;
-    FontRegistrationDeferred &operator=(const FontRegistrationDeferred &) = delete;
-};
 
 // The font for a definition: the face's substitute, its size in points as a
 // pixel size at 96 dpi (so the layout never drifts with the display's dpi).
 QFont makeFont(const FontDef &def);
 
 QColor resolveColour(const Colour &colour);
+
+// The colour for text of colour `text` on `background`: `text` itself where the
+// two contrast by 4.5:1 or more (the ratio of their relative luminances), else
+// black or white, whichever contrasts more with the background.
+QColor readableText(const QColor &text, const QColor &background);
 
 QCursor makeCursor(Pointer pointer);
 

@@ -43,7 +43,6 @@ Screen &ScreenRegistry::get(const QString &name)
         Screen *screen = s->screen.get();
         connect(screen, &Screen::controlClicked, this,
                 [this, s](Screen *, const ControlDef *control) { onClick(*s, *control); });
-        connect(screen, &Screen::closedByUser, this, &ScreenRegistry::onClosed);
         placement.place(screen);
     }
     return *s->screen;
@@ -53,6 +52,9 @@ void ScreenRegistry::show(const QString &name)
 {
     Screen &s = get(name);
     QWidget *focus = s.focusOnShow();
+    // A minimised screen comes back as it was before (normal or maximised).
+    if (s.windowState() & Qt::WindowMinimized)
+        s.setWindowState(s.windowState() & ~Qt::WindowMinimized);
     s.show();
     s.raise();
     s.activateWindow();
@@ -73,7 +75,6 @@ void ScreenRegistry::switchScreen(Screen &from, const QString &to)
 
 void ScreenRegistry::end()
 {
-    m_ended = true;
     for (Slot &s : m_slots)
         if (s.screen)
             s.screen->hide();
@@ -98,9 +99,10 @@ QList<Screen *> ScreenRegistry::visibleScreens() const
 
 void ScreenRegistry::onClick(Slot &slot, const ControlDef &control)
 {
-    if (m_ended)
-        return;
     Screen &screen = *slot.screen;
+    // A click that reaches a screen after it was hidden (the end included) does nothing.
+    if (!screen.isVisible())
+        return;
     const Handler &h = control.onClick;
     switch (h.kind) {
     case Handler::Kind::End:
@@ -120,14 +122,6 @@ void ScreenRegistry::onClick(Slot &slot, const ControlDef &control)
     case Handler::Kind::None:
         break;
     }
-}
-
-void ScreenRegistry::onClosed(Screen *screen)
-{
-    // The program ends with its last visible window.
-    const QList<Screen *> visible = visibleScreens();
-    if (visible.isEmpty() || (visible.size() == 1 && visible.front() == screen))
-        end();
 }
 
 }

@@ -59,11 +59,9 @@ private:
     Slot *slot(const QString &name);
     const Slot *slot(const QString &name) const;
     void onClick(Slot &slot, const ControlDef &control);
-    void onClosed(Screen *screen);
 
     std::vector<Slot> m_slots;  // never resized after construction
     ChoiceRecorder m_recordChoice;
-    bool m_ended = false;
 };
 
 }

@@ -1,7 +1,8 @@
 #include "shell/screen.h"
 
 #include <QBackingStore>
-#include <QCloseEvent>
+#include <QHideEvent>
+#include <QWindow>
 
 namespace tetrasec::shell {
 
@@ -22,6 +23,26 @@ QWidget *Screen::focusOnShow() const
     return m_firstFocus;
 }
 
+void Screen::showEvent(QShowEvent *event)
+{
+    if (!m_watchingInput) {
+        if (QWindow *window = windowHandle()) {
+            window->installEventFilter(this);
+            m_watchingInput = true;
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+bool Screen::eventFilter(QObject *watched, QEvent *event)
+{
+    // Clicks and keys that the platform queued for this window before it was
+    // hidden reach no control: a hidden screen takes no input.
+    if (event->isInputEvent() && !isVisible() && watched == windowHandle())
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
 void Screen::hideEvent(QHideEvent *event)
 {
     if (!event->spontaneous()) {
@@ -34,13 +55,6 @@ void Screen::hideEvent(QHideEvent *event)
             store->resize(QSize(0, 0));
     }
     QWidget::hideEvent(event);
-}
-
-void Screen::closeEvent(QCloseEvent *event)
-{
-    // The title bar's close box hides the screen; its state stays.
-    event->accept();
-    emit closedByUser(this);
 }
 
 }

@@ -28,17 +28,18 @@ public:
 
 signals:
     void controlClicked(tetrasec::shell::Screen *screen, const tetrasec::shell::ControlDef *control);
-    void closedByUser(tetrasec::shell::Screen *screen);
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     const ScreenDef &m_def;
     QHash<QString, QWidget *> m_controls;
     QPointer<QWidget> m_firstFocus;
     QPointer<QWidget> m_lastFocus;
+    bool m_watchingInput = false;
 };
 
 }

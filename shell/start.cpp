@@ -6,8 +6,9 @@
 #include "shell/version.h"
 
 #ifdef TETRASEC_HAVE_XCB
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
+#include "shell/x11.h"
+
+#include <QByteArray>
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,23 +35,34 @@ const char *qtOption(int argc, char **argv, std::string_view name)
     return value;
 }
 
+// The platform the user chose with -platform or QT_QPA_PLATFORM, if any.
+std::string_view chosenPlatform(int argc, char **argv)
+{
+    if (const char *option = qtOption(argc, argv, "platform"))
+        return option;
+    if (const char *env = std::getenv("QT_QPA_PLATFORM"))
+        return env;
+    return {};
+}
+
 // Whether Qt will take the xcb platform with nothing to fall back on.
 bool usesXcbOnly(int argc, char **argv)
 {
-    std::string_view chosen;
-    if (const char *option = qtOption(argc, argv, "platform"))
-        chosen = option;
-    else if (const char *env = std::getenv("QT_QPA_PLATFORM"); env && *env)
-        chosen = env;
-    if (!chosen.empty())  // a list ("xcb;offscreen") has fallbacks of its own
-        return chosen == "xcb" || chosen.starts_with("xcb:");
-    // Left to itself, Qt prefers Wayland in a Wayland session, and xcb otherwise.
-    const char *session = std::getenv("XDG_SESSION_TYPE");
-    return !std::getenv("WAYLAND_DISPLAY") && !(session && std::string_view(session) == "wayland");
+    const std::string_view chosen = chosenPlatform(argc, argv);
+    // a list ("xcb;offscreen") has fallbacks of its own
+    return chosen.empty() || chosen == "xcb" || chosen.starts_with("xcb:");
 }
 
 }
 #endif
+
+void takeX11UnlessChosen([[maybe_unused]] int argc, [[maybe_unused]] char **argv)
+{
+#ifdef TETRASEC_HAVE_XCB
+    if (chosenPlatform(argc, argv).empty())
+        qputenv("QT_QPA_PLATFORM", "xcb");
+#endif
+}
 
 bool displayReachable([[maybe_unused]] int argc, [[maybe_unused]] char **argv)
 {
@@ -84,32 +96,29 @@ namespace {
 void sendPendingRequests()
 {
 #ifdef TETRASEC_HAVE_XCB
-    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>(); x11 && x11->connection())
-        xcb_flush(x11->connection());
+    if (xcb_connection_t *c = x11::appConnection())
+        xcb_flush(c);
 #endif
 }
 
 }
 
-void configureApplication(QApplication &app)
+void configureApplication()
 {
     QApplication::setApplicationName(QStringLiteral("tetrasec"));
     QApplication::setApplicationVersion(QString::fromLatin1(kVersionShown));
     QGuiApplication::setDesktopFileName(QStringLiteral("tetrasec"));
     QApplication::setWindowIcon(resources::programIcon());
-    // Closing a window only hides it; the registry ends the program when none is left.
-    app.setQuitOnLastWindowClosed(false);
+    // Closing a window hides it, and the screen keeps its state; Qt ends the
+    // program with the last visible window.
 }
 
 int start(ScreenRegistry &registry)
 {
-    {
-        // Building the menu needs no font files; painting it does. Reading them
-        // takes the font library's start, so it is done while the window
-        // manager maps the window, before the first paint.
-        const FontRegistrationDeferred deferred;
-        registry.show(QString::fromLatin1(screens::kMainMenu));
-    }
+    // Building the menu needs no font files; painting it does. Reading them
+    // takes the font library's start, so it is done while the window manager
+    // maps the window, before the first paint.
+    registry.show(QString::fromLatin1(screens::kMainMenu));
     sendPendingRequests();
     registerFonts();
     return QApplication::exec();

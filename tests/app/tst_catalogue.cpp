@@ -3,6 +3,7 @@
 #include "resources/pictures.h"
 #include "shell/builder.h"
 #include "shell/controls.h"
+#include "shell/look.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -20,6 +21,7 @@ using namespace tetrasec::shell;
 class TstCatalogue : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { tetrasec::shell::registerFonts(); }
     void twentyScreensOnceEach();
     void everyScreenIsAFramedPinkWindow();
     void everySwitchNamesAScreen();

@@ -4,8 +4,10 @@
 
 namespace {
 
-// This environment with DISPLAY and the platform choice as given (a null string: unset).
-QProcessEnvironment environment(const QString &display, const QString &platform)
+// This environment with DISPLAY, the platform choice and the Wayland session's
+// variables as given (a null string: unset).
+QProcessEnvironment environment(const QString &display, const QString &platform, const QString &wayland = {},
+                                const QString &session = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -16,6 +18,10 @@ QProcessEnvironment environment(const QString &display, const QString &platform)
         env.insert(QStringLiteral("DISPLAY"), display);
     if (!platform.isNull())
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    if (!wayland.isNull())
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland);
+    if (!session.isNull())
+        env.insert(QStringLiteral("XDG_SESSION_TYPE"), session);
     return env;
 }
 
@@ -34,14 +40,27 @@ void TstNoDisplay::saysSoAndExits_data()
 {
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("wayland");
+    QTest::addColumn<QString>("session");
     QTest::addColumn<QString>("line");
-    QTest::newRow("DISPLAY unset") << QString() << QString()
+    const QString unset;
+    QTest::newRow("DISPLAY unset") << unset << unset << unset << unset
                                    << "tetrasec: cannot open the display (DISPLAY is not set)\n";
-    QTest::newRow("DISPLAY empty") << "" << QString() << "tetrasec: cannot open the display (DISPLAY=\"\")\n";
-    QTest::newRow("no such display") << ":12345" << QString()
+    QTest::newRow("DISPLAY empty") << "" << unset << unset << unset
+                                   << "tetrasec: cannot open the display (DISPLAY=\"\")\n";
+    QTest::newRow("no such display") << ":12345" << unset << unset << unset
                                      << "tetrasec: cannot open the display (DISPLAY=\":12345\")\n";
-    QTest::newRow("xcb chosen, no such display") << ":12345" << "xcb"
+    QTest::newRow("xcb chosen, no such display") << ":12345" << "xcb" << unset << unset
                                                  << "tetrasec: cannot open the display (DISPLAY=\":12345\")\n";
+    QTest::newRow("empty platform choice") << ":12345" << "" << unset << unset
+                                           << "tetrasec: cannot open the display (DISPLAY=\":12345\")\n";
+    // On a Wayland desktop the program runs through XWayland all the same.
+    QTest::newRow("Wayland session, DISPLAY unset") << unset << unset << "wayland-0" << "wayland"
+                                                    << "tetrasec: cannot open the display (DISPLAY is not set)\n";
+    QTest::newRow("WAYLAND_DISPLAY, no such display") << ":12345" << unset << "wayland-0" << unset
+                                                      << "tetrasec: cannot open the display (DISPLAY=\":12345\")\n";
+    QTest::newRow("XDG_SESSION_TYPE wayland, no such display") << ":12345" << unset << unset << "wayland"
+                                                               << "tetrasec: cannot open the display (DISPLAY=\":12345\")\n";
 }
 // clang-format on
 
@@ -50,9 +69,11 @@ void TstNoDisplay::saysSoAndExits()
 {
     QFETCH(QString, display);
     QFETCH(QString, platform);
+    QFETCH(QString, wayland);
+    QFETCH(QString, session);
     QFETCH(QString, line);
     QProcess program;
-    program.setProcessEnvironment(environment(display, platform));
+    program.setProcessEnvironment(environment(display, platform, wayland, session));
     program.start(QStringLiteral(TETRASEC_BINARY), {});
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);

@@ -2,6 +2,7 @@
 // on the real catalogue, driven by clicks and keys.
 #include "app/catalogue.h"
 #include "quiz/hooks.h"
+#include "shell/look.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -66,6 +67,7 @@ const QString kWrong = QStringLiteral(u"Вы ответили не правил�
 class TstQuizFlow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { tetrasec::shell::registerFonts(); }
     void realMessageWindow_data();
     void realMessageWindow();
     void optionTakesClicksAcrossItsRow_data();

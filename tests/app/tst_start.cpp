@@ -1,5 +1,6 @@
 #include "app/catalogue.h"
 #include "shell/controls.h"
+#include "shell/look.h"
 #include "shell/start.h"
 
 #include <QFontInfo>
@@ -26,7 +27,11 @@ QList<QWidget *> visibleWindows()
 class TstStart : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { configureApplication(*qApp); }
+    void initTestCase()
+    {
+        configureApplication();
+        registerFonts();
+    }
     void startShowsOnlyTheMainMenu();
     void mainMenuTextsInTheProgramsFonts();
     void keysOnExitEndTheProgram_data();

@@ -2,6 +2,7 @@
 #include "quiz/questions.h"
 #include "resources/pictures.h"
 #include "shell/controls.h"
+#include "shell/look.h"
 
 #include <QTest>
 
@@ -42,6 +43,7 @@ private:
 
 void TstTest1::initTestCase()
 {
+    shell::registerFonts();
     QCOMPARE(quiz::test1Questions().size(), std::size_t(7));
     screens = buildScreens(quiz::test1Questions());
 }

@@ -1,5 +1,6 @@
 #include "questionfacts.h"
 #include "quiz/questions.h"
+#include "shell/look.h"
 
 #include <QTest>
 
@@ -40,6 +41,7 @@ private:
 
 void TstTest2::initTestCase()
 {
+    shell::registerFonts();
     QCOMPARE(quiz::test2Questions().size(), std::size_t(6));
     screens = buildScreens(quiz::test2Questions());
 }

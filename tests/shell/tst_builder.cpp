@@ -65,6 +65,7 @@ const ScreenDef kFixture{
 class TstBuilder : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { tetrasec::shell::registerFonts(); }
     void init() { screen = buildScreen(kFixture); }
     void cleanup() { screen.reset(); }
 

@@ -12,11 +12,14 @@ Q_DECLARE_METATYPE(Colour)
 class TstLook : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { tetrasec::shell::registerFonts(); }
     void fonts_data();
     void fonts();
     void fontSizeIgnoresDpi();
     void colours_data();
     void colours();
+    void readableText_data();
+    void readableText();
     void pointers();
 };
 
@@ -93,6 +96,47 @@ void TstLook::colours()
     QFETCH(Colour, colour);
     QFETCH(QColor, expected);
     QCOMPARE(resolveColour(colour), expected);
+}
+
+// clang-format off
+void TstLook::readableText_data()
+{
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("back");
+    QTest::addColumn<QColor>("expected");
+    const QColor black(0, 0, 0);
+    const QColor white(255, 255, 255);
+    const QColor light(0xF0, 0xF0, 0xF0);
+    const QColor pink(0xFF, 0xC0, 0xC0);
+    const QColor salmon(0xFF, 0x80, 0x80);
+    const QColor paleBlue(0xC0, 0xC0, 0xFF);
+    QTest::newRow("black on light pink stays") << black << pink << black;
+    QTest::newRow("black on salmon stays") << black << salmon << black;
+    QTest::newRow("black on pale blue stays") << black << paleBlue << black;
+    QTest::newRow("black on button face stays") << black << QColor(0xEF, 0xEF, 0xEF) << black;
+    QTest::newRow("light on light pink: black") << light << pink << black;
+    QTest::newRow("light on salmon: black") << light << salmon << black;
+    QTest::newRow("light on pale blue: black") << light << paleBlue << black;
+    QTest::newRow("light on a dark window stays") << light << QColor(0x35, 0x35, 0x35) << light;
+    QTest::newRow("dark grey on a dark window: white") << QColor(0x50, 0x50, 0x50) << QColor(0x35, 0x35, 0x35)
+                                                        << white;
+    // Mid greys, where black and white come close.
+    QTest::newRow("grey on #777777: black reads better") << QColor(0x80, 0x80, 0x80) << QColor(0x77, 0x77, 0x77)
+                                                          << black;
+    QTest::newRow("grey on #707070: white reads better") << QColor(0x80, 0x80, 0x80) << QColor(0x70, 0x70, 0x70)
+                                                          << white;
+    // At the least contrast: #767676 on white is 4.54:1, #777777 4.48:1.
+    QTest::newRow("just enough contrast stays") << QColor(0x76, 0x76, 0x76) << white << QColor(0x76, 0x76, 0x76);
+    QTest::newRow("just too little: black") << QColor(0x77, 0x77, 0x77) << white << black;
+}
+// clang-format on
+
+void TstLook::readableText()
+{
+    QFETCH(QColor, text);
+    QFETCH(QColor, back);
+    QFETCH(QColor, expected);
+    QCOMPARE(tetrasec::shell::readableText(text, back), expected);
 }
 
 void TstLook::pointers()

@@ -1,6 +1,7 @@
 #include "resources/pictures.h"
 #include "shell/builder.h"
 #include "shell/controls.h"
+#include "shell/look.h"
 #include "shell/mainmenu.h"
 
 #include <QAccessible>
@@ -14,7 +15,11 @@ using namespace tetrasec::shell;
 class TstMainMenu : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { screen = buildScreen(mainMenuScreen()); }
+    void initTestCase()
+    {
+        registerFonts();
+        screen = buildScreen(mainMenuScreen());
+    }
     void cleanupTestCase() { screen.reset(); }
 
     void window();
@@ -184,23 +189,31 @@ void TstMainMenu::onlyExitTakesFocus()
 void TstMainMenu::links_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QPoint>("at");
-    QTest::addColumn<QString>("target");
-    QTest::newRow("Image1") << "Image1" << QPoint(50, 60) << "formavoprosa1";
-    QTest::newRow("Image1 border") << "Image1" << QPoint(0, 0) << "formavoprosa1";
-    QTest::newRow("Image2") << "Image2" << QPoint(100, 100) << "zadacha1";
-    QTest::newRow("Image2 border") << "Image2" << QPoint(225, 236) << "zadacha1";
-    QTest::newRow("Image3") << "Image3" << QPoint(1, 130) << "formavopros1";
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("release");
+    QTest::addColumn<QString>("target");  // empty: nothing opens
+    QTest::newRow("Image1") << "Image1" << QPoint(50, 60) << QPoint(50, 60) << "formavoprosa1";
+    QTest::newRow("Image1 border") << "Image1" << QPoint(0, 0) << QPoint(0, 0) << "formavoprosa1";
+    QTest::newRow("Image2") << "Image2" << QPoint(100, 100) << QPoint(100, 100) << "zadacha1";
+    QTest::newRow("Image2 border") << "Image2" << QPoint(225, 236) << QPoint(225, 236) << "zadacha1";
+    QTest::newRow("Image3") << "Image3" << QPoint(1, 130) << QPoint(1, 130) << "formavopros1";
+    QTest::newRow("Image2 released outside") << "Image2" << QPoint(100, 100) << QPoint(226, 100) << QString();
 }
 // clang-format on
 
 void TstMainMenu::links()
 {
     QFETCH(QString, name);
-    QFETCH(QPoint, at);
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, release);
     QFETCH(QString, target);
     QSignalSpy spy(screen.get(), &Screen::controlClicked);
-    QTest::mouseClick(w(name), Qt::LeftButton, {}, at);
+    QTest::mousePress(w(name), Qt::LeftButton, {}, press);
+    QTest::mouseRelease(w(name), Qt::LeftButton, {}, release);
+    if (target.isEmpty()) {
+        QCOMPARE(spy.size(), 0);
+        return;
+    }
     QCOMPARE(spy.size(), 1);
     const auto *def = spy.at(0).at(1).value<const ControlDef *>();
     QCOMPARE(int(def->onClick.kind), int(Handler::Kind::Switch));

@@ -1,3 +1,4 @@
+#include "shell/look.h"
 #include "shell/registry.h"
 
 #include <QApplication>
@@ -60,6 +61,7 @@ void click(Screen &s, const char *control)
 class TstRegistry : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { tetrasec::shell::registerFonts(); }
     void lazyAndSingle();
     void hideOfUnbuiltScreenBuildsItHidden();
     void showTwiceStaysVisible();
@@ -250,7 +252,6 @@ void TstRegistry::exitEndsTheEventLoop()
 void TstRegistry::closingHidesAndLastCloseEnds()
 {
     ScreenRegistry r(fixture());
-    QSignalSpy ended(&r, &ScreenRegistry::ended);
     r.show("hub");
     click(r.get("hub"), "toA");
     Screen &a = r.get("a");
@@ -258,7 +259,6 @@ void TstRegistry::closingHidesAndLastCloseEnds()
     r.show("hub");
     QVERIFY(a.close());
     QVERIFY(!a.isVisible());
-    QCOMPARE(ended.size(), 0);
     QVERIFY(r.get("hub").isVisible());
 
     // The closed screen is the same instance with its state when shown again.
@@ -266,8 +266,18 @@ void TstRegistry::closingHidesAndLastCloseEnds()
     QCOMPARE(r.existing("a"), &a);
     QVERIFY(qobject_cast<QRadioButton *>(a.control("var2"))->isChecked());
 
-    QVERIFY(a.close());
-    QCOMPARE(ended.size(), 1);
+    // Closing one of two visible screens leaves the program running; closing
+    // the last one ends it.
+    QTimer::singleShot(0, [&] {
+        QVERIFY(r.get("hub").close());
+        QTimer::singleShot(0, [&] {
+            QVERIFY(r.get("hub").isHidden() && a.isVisible());
+            QVERIFY(a.close());
+        });
+    });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });  // guard
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(r.visibleScreens().isEmpty());
 }
 
 QTEST_MAIN(TstRegistry)

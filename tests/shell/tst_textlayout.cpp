@@ -37,6 +37,7 @@ QImage byDrawText(const QSize &size, const QFont &font, const QRect &area, const
 class TstTextLayout : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { tetrasec::shell::registerFonts(); }
     void breaks_data();
     void breaks();
     void breaksAsAWordByWordScan_data();

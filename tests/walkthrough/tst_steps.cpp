@@ -1,5 +1,6 @@
 #include "resources/pictures.h"
 #include "shell/controls.h"
+#include "shell/look.h"
 #include "shell/registry.h"
 #include "walkthrough/steps.h"
 
@@ -60,6 +61,7 @@ QString focusedName()
 class TstSteps : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { tetrasec::shell::registerFonts(); }
     void six();
     void moves_data();
     void moves();

@@ -1,6 +1,7 @@
 #include "resources/pictures.h"
 #include "shell/builder.h"
 #include "shell/controls.h"
+#include "shell/look.h"
 #include "walkthrough/steps.h"
 
 #include <QAbstractButton>
@@ -39,7 +40,11 @@ QString captionOf(QWidget *w)
 class TstTask : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { screen = buildScreen(definition("zadacha1")); }
+    void initTestCase()
+    {
+        registerFonts();
+        screen = buildScreen(definition("zadacha1"));
+    }
     void cleanupTestCase() { screen.reset(); }
 
     void windows_data();

@@ -2,12 +2,15 @@
 #include "app/catalogue.h"
 #include "quiz/hooks.h"
 #include "quiz/messagebox.h"
+#include "shell/look.h"
 #include "shell/start.h"
+#include "shell/x11.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBackingStore>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMessageBox>
@@ -25,11 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#ifdef TETRASEC_HAVE_XCB
-#include <QFile>
 #include <QThread>
-#include <xcb/xcb.h>
-#endif
 
 using namespace tetrasec;
 using namespace tetrasec::shell;
@@ -59,15 +58,22 @@ bool centredOn(const QRect &frame, const QRect &desk)
 
 constexpr const char *kMenuTitle = "Программа-тест по геометрии";
 
-// Drives the real program through xdotool, as a user at the X display would.
+// Drives the real program through xdotool, as a user at the X display would
+// (this process's display, or the one named).
 class Driver {
 public:
-    Driver() : m_xdotool(QStandardPaths::findExecutable("xdotool")) {}
+    explicit Driver(const QString &display = {}) : m_xdotool(QStandardPaths::findExecutable("xdotool"))
+    {
+        m_env = QProcessEnvironment::systemEnvironment();
+        if (!display.isEmpty())
+            m_env.insert("DISPLAY", display);
+    }
     bool available() const { return !m_xdotool.isEmpty(); }
 
     QByteArray run(const QStringList &args)
     {
         QProcess p;
+        p.setProcessEnvironment(m_env);
         p.start(m_xdotool, args);
         p.waitForFinished(10000);
         return p.readAllStandardOutput().trimmed();
@@ -88,6 +94,7 @@ public:
     // Starts the program and returns its main menu's window id.
     QString startProgram(QProcess &program)
     {
+        program.setProcessEnvironment(m_env);
         program.start(QStringLiteral(TETRASEC_BINARY), {});
         if (!program.waitForStarted())
             return {};
@@ -102,6 +109,7 @@ public:
 
 private:
     QString m_xdotool;
+    QProcessEnvironment m_env;
 };
 
 }
@@ -119,36 +127,70 @@ private slots:
     void optionClickMidRowThenAnswerMovesOn();
     void messageWindowIsPlain();
     void screenShownAgainAsItWasLeft();
+    void inputQueuedForAHiddenScreenDoesNothing_data();
+    void inputQueuedForAHiddenScreenDoesNothing();
+    void minimisedScreenComesBackWhenShown_data();
+    void minimisedScreenComesBackWhenShown();
+    void keyboardWorksAfterMessageWithoutWindowManager();
     void centresAtOnceWithoutFrameAnswers_data();
     void centresAtOnceWithoutFrameAnswers();
 };
 
 namespace {
 
+namespace x11 = tetrasec::shell::x11;
+
 // The window manager's view: client windows bottom to top, and the active one.
 QList<WId> stacking()
 {
-    QProcess p;
-    p.start("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
-    p.waitForFinished(5000);
-    const QByteArray out = p.readAllStandardOutput();
+    xcb_connection_t *c = x11::appConnection();
     QList<WId> ids;
-    const qsizetype hash = out.indexOf('#');
-    if (hash < 0)
-        return ids;
-    for (const QByteArray &part : out.mid(hash + 1).split(','))
-        ids << part.trimmed().toULongLong(nullptr, 16);
+    for (uint32_t id : x11::property32(c, x11::rootOf(c), x11::atom(c, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW))
+        ids << id;
     return ids;
 }
 
 WId activeWindow()
 {
-    QProcess p;
-    p.start("xprop", {"-root", "_NET_ACTIVE_WINDOW"});
-    p.waitForFinished(5000);
-    const QByteArray out = p.readAllStandardOutput();
-    const qsizetype hash = out.indexOf('#');
-    return hash < 0 ? 0 : out.mid(hash + 1).trimmed().toULongLong(nullptr, 16);
+    xcb_connection_t *c = x11::appConnection();
+    return x11::windowProperty(c, x11::rootOf(c), x11::atom(c, "_NET_ACTIVE_WINDOW"));
+}
+
+// Returns once the window manager has dealt with everything this process asked
+// of it so far: it handles requests in order, and answers a frame request on a
+// fresh window last.
+bool windowManagerSettled()
+{
+    xcb_connection_t *c = x11::appConnection();
+    const xcb_window_t probe = x11::createPlainWindow(c, 10, 10);
+    x11::requestFrameExtents(c, probe);
+    xcb_flush(c);
+    QDeadlineTimer deadline(5000);
+    bool answered = false;
+    while (!(answered = x11::frameExtents(c, probe).has_value()) && !deadline.hasExpired())
+        QTest::qWait(5);
+    xcb_destroy_window(c, probe);
+    xcb_flush(c);
+    QCoreApplication::processEvents();
+    return answered;
+}
+
+// What the window shows on the display, its client area.
+QImage onScreen(QWidget *w)
+{
+    return w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Waits until the display shows the window as it renders itself now.
+bool drawn(QWidget *w)
+{
+    QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired()) {
+        if (onScreen(w) == w->grab().toImage().convertToFormat(QImage::Format_RGB32))
+            return true;
+        QTest::qWait(10);
+    }
+    return false;
 }
 
 }
@@ -157,7 +199,8 @@ void TstRealWindow::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X display");
-    configureApplication(*qApp);
+    configureApplication();
+    registerFonts();
     QVERIFY2(Driver().available(), "xdotool is needed to drive the program");
 }
 
@@ -171,7 +214,7 @@ void TstRealWindow::mainMenuCentredWithFrameWithoutJump()
     r.show("glavnoemenu");
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     QTRY_VERIFY(!menu.windowHandle()->frameMargins().isNull());
-    QTest::qWait(300);
+    QVERIFY(windowManagerSettled());
 
     const QRect desk = menu.screen()->availableGeometry();
     const QRect frame = menu.frameGeometry();
@@ -196,10 +239,9 @@ void TstRealWindow::screenShowsTheMainMenu()
     r.show("glavnoemenu");
     Screen &menu = r.get("glavnoemenu");
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    QTest::qWait(300);
-    const QPoint origin = menu.mapToGlobal(QPoint(0, 0));
-    const QImage shot = menu.screen()->grabWindow(0).toImage();
-    auto at = [&](QPoint p) { return QColor(shot.pixel(origin + p)); };
+    QVERIFY(drawn(&menu));
+    const QImage shot = onScreen(&menu);
+    auto at = [&](QPoint p) { return QColor(shot.pixel(p)); };
     QCOMPARE(at(QPoint(620, 455)), QColor(0xFF, 0xC0, 0xC0));
     QCOMPARE(at(QPoint(170, 120)), QColor(0xFF, 0xC0, 0xC0));
     // The task figure inside Image2's border: white canvas, D's red centre, edge DB.
@@ -268,7 +310,7 @@ void TstRealWindow::endOfTest2LeavesTaskScreenOnTopAndActive()
         QTRY_VERIFY2(stacking().indexOf(task.winId()) > stacking().indexOf(menu.winId()), round);
         QTRY_COMPARE(QApplication::activeWindow(), &task);
         // It stays so once the window manager has settled.
-        QTest::qWait(300);
+        QVERIFY(windowManagerSettled());
         QCOMPARE(activeWindow(), task.winId());
         QCOMPARE(QApplication::activeWindow(), &task);
         // The next round starts with the task screen still up.
@@ -375,8 +417,7 @@ void TstRealWindow::messageWindowIsPlain()
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
-        if (QTest::qWaitForWindowExposed(box)) {
-            QTest::qWait(300);
+        if (QTest::qWaitForWindowExposed(box) && drawn(box)) {
             QAbstractButton *ok = box->buttons().value(0);
             shot.image = box->screen()->grabWindow(box->winId()).toImage();
             shot.button = QRect(ok->mapTo(box, QPoint(0, 0)), ok->size());
@@ -483,8 +524,15 @@ void TstRealWindow::screenShownAgainAsItWasLeft()
     // The client area as the screen shows it, with the pointer over no control.
     auto shot = [&] {
         x.run({"mousemove", "--window", QString::number(q->winId()), "3", "3"});
-        QTest::qWait(300);
-        return q->screen()->grabWindow(0).toImage().copy(QRect(q->mapToGlobal(QPoint(0, 0)), q->size()));
+        auto overNoControl = [q] {
+            const QList<QWidget *> controls = q->findChildren<QWidget *>();
+            return q->underMouse()
+                   && std::none_of(controls.begin(), controls.end(), [](QWidget *c) { return c->underMouse(); });
+        };
+        QDeadlineTimer deadline(5000);
+        while (!overNoControl() && !deadline.hasExpired())
+            QTest::qWait(10);
+        return overNoControl() && drawn(q) ? onScreen(q) : QImage();
     };
     // The button that leaves has the focus when the screen is left.
     q->control("naglav")->setFocus();
@@ -508,11 +556,141 @@ void TstRealWindow::screenShownAgainAsItWasLeft()
     QVERIFY(var2->isChecked());
     QCOMPARE(quiz::vybor(*q), choice);
     QCOMPARE(QApplication::focusWidget(), q->control("naglav"));
+    QVERIFY2(!before.isNull() && !after.isNull(), "the screen was not drawn");
     QCOMPARE(after, before);
     r.end();
 }
 
-#ifdef TETRASEC_HAVE_XCB
+namespace {
+
+// Where a user clicks a control: an option at its mark, anything else in its middle.
+QPoint clickPoint(Screen &s, const char *control)
+{
+    QWidget *w = s.control(QString::fromLatin1(control));
+    const QPoint at = qobject_cast<QRadioButton *>(w) ? QPoint(6, w->height() / 2) : w->rect().center();
+    return w->mapTo(&s, at);
+}
+
+// xdotool commands that click these controls of the screen, one after another.
+QStringList clicks(Screen &s, const QStringList &controls)
+{
+    QStringList args;
+    for (const QString &control : controls) {
+        const QPoint p = clickPoint(s, qPrintable(control));
+        args << "mousemove"
+             << "--window" << QString::number(s.winId()) << QString::number(p.x()) << QString::number(p.y()) << "click"
+             << "1";
+    }
+    return args;
+}
+
+}
+
+// clang-format off
+void TstRealWindow::inputQueuedForAHiddenScreenDoesNothing_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("chosen");     // an option chosen first, or none
+    QTest::addColumn<QStringList>("clicked");  // controls clicked back to back
+    QTest::addColumn<QStringList>("keys");     // then keys typed back to back
+    QTest::addColumn<QString>("shown");      // the one screen visible afterwards
+    QTest::addColumn<QString>("focus");      // the left screen's focus afterwards
+    QTest::newRow("two links") << "glavnoemenu" << QString() << QStringList{"Image2", "Image1"} << QStringList()
+                               << "zadacha1" << "exit";
+    QTest::newRow("a button, then an option") << "formavoprosa1" << "var1" << QStringList{"naglav", "var3"}
+                                              << QStringList() << "glavnoemenu" << "naglav";
+    QTest::newRow("keys") << "zadacha1" << QString() << QStringList() << QStringList{"space", "Tab", "space"}
+                          << "zad1shag1" << "shag1";
+}
+// clang-format on
+
+// Clicks and keys that reach a screen after an earlier one hid it do nothing:
+// they are all queued before the program reads the first.
+void TstRealWindow::inputQueuedForAHiddenScreenDoesNothing()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, clicked);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, shown);
+    QFETCH(QString, focus);
+    Driver x;
+    ScreenRegistry r(app::catalogue([](QWidget *, const QString &) {}));
+    Screen &s = r.get(screen);
+    r.show(screen);
+    QVERIFY(QTest::qWaitForWindowActive(&s));
+    if (!chosen.isEmpty()) {
+        x.run(clicks(s, {chosen}));
+        QTRY_VERIFY(qobject_cast<QAbstractButton *>(s.control(chosen))->isChecked());
+    }
+    QVERIFY(windowManagerSettled());
+    QVERIFY(drawn(&s));
+
+    // One xdotool run while this process reads nothing: all of it is queued.
+    QStringList args = clicks(s, clicked);
+    if (!keys.isEmpty())
+        args << "key"
+             << "--delay"
+             << "0" << keys;
+    x.run(args);
+
+    Screen *target = nullptr;
+    QTRY_VERIFY((target = r.existing(shown)) && target->isActiveWindow());
+    QVERIFY(windowManagerSettled());
+    QCoreApplication::processEvents();
+    QList<QString> visible;
+    for (Screen *v : r.visibleScreens())
+        visible << v->name();
+    QCOMPARE(visible, QList<QString>{shown});
+    QCOMPARE(s.focusWidget(), s.control(focus));
+    if (!chosen.isEmpty())
+        QCOMPARE(quiz::selectedOption(s), chosen);
+    r.end();
+}
+
+// clang-format off
+void TstRealWindow::minimisedScreenComesBackWhenShown_data()
+{
+    QTest::addColumn<QString>("minimised");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("task screen, then the task link") << "zadacha1" << "glavnoemenu" << "Image2";
+    QTest::newRow("main menu, then its button on the task screen") << "glavnoemenu" << "zadacha1" << "naglav";
+}
+// clang-format on
+
+// After the end of Test 2 both the main menu and the task screen are up. The
+// user minimises one and goes to it from the other: it comes back, in front
+// and active, and the program does not seem to vanish.
+void TstRealWindow::minimisedScreenComesBackWhenShown()
+{
+    QFETCH(QString, minimised);
+    QFETCH(QString, from);
+    QFETCH(QString, control);
+    Driver x;
+    ScreenRegistry r(app::catalogue([](QWidget *, const QString &) {}));
+    r.show("glavnoemenu");
+    r.show("zadacha1");
+    Screen &gone = r.get(minimised);
+    Screen &other = r.get(from);
+    QVERIFY(QTest::qWaitForWindowExposed(&gone));
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    x.run({"windowminimize", "--sync", QString::number(gone.winId())});
+    QTRY_VERIFY(gone.isMinimized());
+    x.run({"windowactivate", "--sync", QString::number(other.winId())});
+    QTRY_VERIFY(other.isActiveWindow());
+    QVERIFY(drawn(&other));
+
+    x.run(clicks(other, {control}));
+    QTRY_VERIFY(!other.isVisible());
+    QTRY_VERIFY(!gone.isMinimized());
+    QTRY_COMPARE(activeWindow(), gone.winId());
+    QTRY_VERIFY(gone.isActiveWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(&gone));
+    QCOMPARE(r.visibleScreens(), QList<Screen *>{&gone});
+    r.end();
+}
+
 namespace {
 
 // An X server of its own (1280 x 1024, 96 dpi) that no window manager manages.
@@ -520,21 +698,23 @@ class BareDisplay {
 public:
     BareDisplay()
     {
-        for (int n = 150; n < 200 && m_name.isEmpty(); ++n)
-            if (!QFile::exists(QString("/tmp/.X%1-lock").arg(n))
-                && !QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)))
-                m_name = QString(":%1").arg(n);
-        m_server.start("Xvfb", {m_name, "-screen", "0", "1280x1024x24", "-dpi", "96", "-nolisten", "tcp"});
+        // Xvfb takes a free display and writes its number.
+        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-dpi", "96", "-nolisten", "tcp"});
+        m_server.waitForStarted();
         QDeadlineTimer deadline(10000);
-        while (!deadline.hasExpired()) {
-            xcb_connection_t *c = xcb_connect(qPrintable(m_name), nullptr);
-            if (!xcb_connection_has_error(c)) {
-                m_c = c;
-                break;
-            }
-            xcb_disconnect(c);
-            QThread::msleep(20);
+        QByteArray number;
+        while (!number.endsWith('\n') && m_server.state() == QProcess::Running && !deadline.hasExpired()) {
+            m_server.waitForReadyRead(100);
+            number += m_server.readAllStandardOutput();
         }
+        if (!number.endsWith('\n'))
+            return;
+        m_name = ":" + QString::fromLatin1(number.trimmed());
+        xcb_connection_t *c = xcb_connect(qPrintable(m_name), nullptr);
+        if (xcb_connection_has_error(c))
+            xcb_disconnect(c);
+        else
+            m_c = c;
     }
     ~BareDisplay()
     {
@@ -545,15 +725,9 @@ public:
     }
     xcb_connection_t *connection() const { return m_c; }
     QString name() const { return m_name; }
-    xcb_window_t root() const { return xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root; }
+    xcb_window_t root() const { return x11::rootOf(m_c); }
+    xcb_atom_t atom(const char *name) const { return x11::atom(m_c, name); }
 
-    xcb_atom_t atom(const char *name) const
-    {
-        auto *r = xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-        free(r);
-        return a;
-    }
     xcb_window_t newWindow() const
     {
         const xcb_window_t w = xcb_generate_id(m_c);
@@ -561,9 +735,15 @@ public:
                           XCB_COPY_FROM_PARENT, 0, nullptr);
         return w;
     }
-    void setWindowProperty(xcb_window_t on, const char *property, xcb_window_t value) const
+    // Makes the root tell of a window manager at `check`, offering these atoms.
+    void announceManager(xcb_window_t check, std::initializer_list<const char *> supported) const
     {
-        xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, on, atom(property), XCB_ATOM_WINDOW, 32, 1, &value);
+        const xcb_atom_t checkAtom = atom("_NET_SUPPORTING_WM_CHECK");
+        x11::setWindowProperty(m_c, check, checkAtom, check);
+        x11::setWindowProperty(m_c, root(), checkAtom, check);
+        const std::vector<xcb_atom_t> atoms = x11::atoms(m_c, supported);
+        xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, root(), atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 32,
+                            uint32_t(atoms.size()), atoms.data());
     }
 
 private:
@@ -574,38 +754,73 @@ private:
 
 }
 
+// Without a window manager nobody gives the keyboard back when the message
+// window goes: the program does, so the question screen takes keys again.
+void TstRealWindow::keyboardWorksAfterMessageWithoutWindowManager()
+{
+    BareDisplay display;
+    QVERIFY2(display.connection(), "no Xvfb of its own");
+    Driver x(display.name());
+    QProcess program;
+    const auto stop = qScopeGuard([&] {
+        program.kill();
+        program.waitForFinished(5000);
+    });
+    const QString menu = x.startProgram(program);
+    QVERIFY(!menu.isEmpty());
+    x.run({"mousemove", "--window", menu, "60", "380", "click", "1"});  // Image1
+    const QString question = x.window("Вопросы по сечениям");
+    QVERIFY(!question.isEmpty());
+    // A wrong option (var2, at (56, 200) 305 x 17), then "Ответ".
+    x.run({"mousemove", "--window", question, "62", "208", "click", "1"});
+    x.run({"mousemove", "--window", question, "96", "416", "click", "1"});
+    QVERIFY2(!x.window("Тетрасек").isEmpty(), "no message window");
+    x.run({"key", "Return"});
+    QTRY_VERIFY(x.visible("Тетрасек").isEmpty());
+
+    // "Ответ" has the focus: Space presses it again.
+    auto *focus = xcb_get_input_focus_reply(display.connection(), xcb_get_input_focus(display.connection()), nullptr);
+    QVERIFY(focus);
+    const xcb_window_t focused = focus->focus;
+    free(focus);
+    QCOMPARE(QString::number(focused), question);
+    x.run({"key", "space"});
+    QVERIFY2(!x.window("Тетрасек").isEmpty(), "the keys went nowhere");
+}
+
 // What the root window tells about a window manager that is not there to answer.
-enum class Root { Nothing, CheckWindowGone, NoFrameRequests };
+enum class Root { Nothing, CheckWindowGone, NoFrameRequests, SilentManager };
 
 // clang-format off
 void TstRealWindow::centresAtOnceWithoutFrameAnswers_data()
 {
     QTest::addColumn<Root>("root");
-    QTest::newRow("no window manager") << Root::Nothing;
-    QTest::newRow("its check window gone") << Root::CheckWindowGone;
-    QTest::newRow("a manager without frame requests") << Root::NoFrameRequests;
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("no window manager") << Root::Nothing << false;
+    QTest::newRow("its check window gone") << Root::CheckWindowGone << false;
+    QTest::newRow("a manager without frame requests") << Root::NoFrameRequests << false;
+    QTest::newRow("a manager that offers them but never answers") << Root::SilentManager << true;
 }
 // clang-format on
 
-// When nobody will answer a frame request, the program asks nobody: the main
-// menu maps at once, centred as a window without a frame.
+// When nobody will answer a frame request, the program asks nobody, and when an
+// answer does not come, nothing waits for it: the main menu maps at once,
+// centred as a window without a frame.
 void TstRealWindow::centresAtOnceWithoutFrameAnswers()
 {
     QFETCH(Root, root);
+    QFETCH(bool, asks);
     BareDisplay display;
     xcb_connection_t *c = display.connection();
     QVERIFY2(c, "no Xvfb of its own");
     if (root == Root::CheckWindowGone) {
         const xcb_window_t gone = display.newWindow();
-        display.setWindowProperty(display.root(), "_NET_SUPPORTING_WM_CHECK", gone);
+        x11::setWindowProperty(c, display.root(), display.atom("_NET_SUPPORTING_WM_CHECK"), gone);
         xcb_destroy_window(c, gone);
     } else if (root == Root::NoFrameRequests) {
-        const xcb_window_t check = display.newWindow();
-        display.setWindowProperty(check, "_NET_SUPPORTING_WM_CHECK", check);
-        display.setWindowProperty(display.root(), "_NET_SUPPORTING_WM_CHECK", check);
-        const xcb_atom_t supported[] = {display.atom("_NET_SUPPORTING_WM_CHECK"), display.atom("_NET_WM_NAME")};
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, display.root(), display.atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 32,
-                            2, supported);
+        display.announceManager(display.newWindow(), {"_NET_SUPPORTING_WM_CHECK", "_NET_WM_NAME"});
+    } else if (root == Root::SilentManager) {
+        display.announceManager(display.newWindow(), {"_NET_SUPPORTING_WM_CHECK", "_NET_REQUEST_FRAME_EXTENTS"});
     }
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, display.root(), XCB_CW_EVENT_MASK, &mask);
@@ -621,6 +836,8 @@ void TstRealWindow::centresAtOnceWithoutFrameAnswers()
 
     // Watch the root until the menu has been up for a while.
     bool asked = false;
+    QElapsedTimer sinceAsked;
+    qint64 askedToMapped = -1;
     xcb_window_t menu = XCB_WINDOW_NONE;
     QDeadlineTimer deadline(10000);
     QDeadlineTimer settled;
@@ -631,11 +848,15 @@ void TstRealWindow::centresAtOnceWithoutFrameAnswers()
             continue;
         }
         const int type = e->response_type & 0x7f;
-        if (type == XCB_CLIENT_MESSAGE && reinterpret_cast<xcb_client_message_event_t *>(e)->type == request)
+        if (type == XCB_CLIENT_MESSAGE && reinterpret_cast<xcb_client_message_event_t *>(e)->type == request) {
             asked = true;
+            sinceAsked.start();
+        }
         if (type == XCB_MAP_NOTIFY && menu == XCB_WINDOW_NONE
             && !reinterpret_cast<xcb_map_notify_event_t *>(e)->override_redirect) {
             menu = reinterpret_cast<xcb_map_notify_event_t *>(e)->window;
+            if (asked)
+                askedToMapped = sinceAsked.elapsed();
             settled = QDeadlineTimer(300);
         }
         free(e);
@@ -648,16 +869,12 @@ void TstRealWindow::centresAtOnceWithoutFrameAnswers()
     program.kill();
     program.waitForFinished(5000);
 
-    QVERIFY2(!asked, "the program asked for a frame that nobody draws");
+    QVERIFY2(asked == asks, asks ? "the program did not ask" : "the program asked for a frame that nobody draws");
+    // Waiting for the answer would hold the window back by a quarter of a second.
+    if (asks)
+        QVERIFY2(askedToMapped < 150, qPrintable(QString("mapped %1 ms after asking").arg(askedToMapped)));
     QCOMPARE(at, QRect((1280 - 626) / 2, (1024 - 460) / 2, 626, 460));
 }
-#else
-void TstRealWindow::centresAtOnceWithoutFrameAnswers_data() {}
-void TstRealWindow::centresAtOnceWithoutFrameAnswers()
-{
-    QSKIP("built without xcb");
-}
-#endif
 
 int main(int argc, char *argv[])
 {
