@@ -1,5 +1,6 @@
-# Configures the project into a fresh directory and checks the build type that
-# the cache ends up with.
+# Configures the project into a fresh directory, as a user's plain configure
+# does, and checks the build type that the cache ends up with, and that
+# compiler warnings are not errors there.
 #   cmake -DSOURCE=<dir> -DBINARY=<dir> -DGENERATOR=<name> [-DTYPE=<given>]
 #         -DEXPECT=<type, or empty> -P buildtype.cmake
 file(REMOVE_RECURSE "${BINARY}")
@@ -17,7 +18,12 @@ if(NOT rc EQUAL 0)
 endif()
 file(STRINGS "${BINARY}/CMakeCache.txt" line REGEX "^CMAKE_BUILD_TYPE:")
 string(REGEX REPLACE "^[^=]*=" "" type "${line}")
+file(STRINGS "${BINARY}/CMakeCache.txt" line REGEX "^TETRASEC_WERROR:")
+string(REGEX REPLACE "^[^=]*=" "" werror "${line}")
 file(REMOVE_RECURSE "${BINARY}")
 if(NOT type STREQUAL EXPECT)
   message(FATAL_ERROR "build type \"${type}\", expected \"${EXPECT}\"")
+endif()
+if(werror)
+  message(FATAL_ERROR "TETRASEC_WERROR is \"${werror}\" without presets: a newer compiler's warnings would stop the build")
 endif()
