@@ -45,12 +45,12 @@ std::string_view chosenPlatform(int argc, char **argv)
     return {};
 }
 
-// Whether Qt will take the xcb platform with nothing to fall back on.
+// Whether Qt will take the xcb platform with nothing to fall back on (a list,
+// "xcb;offscreen", has fallbacks of its own).
 bool usesXcbOnly(int argc, char **argv)
 {
     const std::string_view chosen = chosenPlatform(argc, argv);
-    // a list ("xcb;offscreen") has fallbacks of its own
-    return chosen.empty() || chosen == "xcb" || chosen.starts_with("xcb:");
+    return chosen == "xcb" || chosen.starts_with("xcb:");
 }
 
 }

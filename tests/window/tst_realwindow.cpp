@@ -21,14 +21,12 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
-
-#include <QThread>
 
 using namespace tetrasec;
 using namespace tetrasec::shell;
@@ -728,13 +726,7 @@ public:
     xcb_window_t root() const { return x11::rootOf(m_c); }
     xcb_atom_t atom(const char *name) const { return x11::atom(m_c, name); }
 
-    xcb_window_t newWindow() const
-    {
-        const xcb_window_t w = xcb_generate_id(m_c);
-        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, w, root(), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                          XCB_COPY_FROM_PARENT, 0, nullptr);
-        return w;
-    }
+    xcb_window_t newWindow() const { return x11::createPlainWindow(m_c, 1, 1); }
     // Makes the root tell of a window manager at `check`, offering these atoms.
     void announceManager(xcb_window_t check, std::initializer_list<const char *> supported) const
     {
